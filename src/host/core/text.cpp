@@ -1,0 +1,148 @@
+#include "host/core/text.h"
+
+#include <langinfo.h>
+
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+
+#include "host/environment.h"
+
+namespace host {
+namespace {
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+std::string Localized(std::string text) {
+  const Culture& culture = CurrentCulture();
+  const bool negative = text.starts_with('-');
+  text = Replaced(text.substr(negative ? 1 : 0), ".", culture.decimalSeparator);
+  return negative ? culture.negativeSign + text : text;
+}
+
+template <class T, class... Options>
+std::string Digits(T value, Options... options) {
+  std::array<char, 400> buffer{};
+  return {buffer.data(),
+          std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, options...).ptr};
+}
+
+/// Without the blanks around it, and with its sign as `from_chars` wants it.
+std::string PlainSigned(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+  const std::string& minus = CurrentCulture().negativeSign;
+  if (text.starts_with(minus)) return "-" + std::string(text.substr(minus.size()));
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  return std::string(text);
+}
+
+template <class T>
+std::optional<T> ParseWhole(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
+}
+
+/// The text between the first two fields of a strftime pattern, such as the "." of "%d.%m.%Y".
+std::string SeparatorOf(std::string_view pattern, const std::string& fallback) {
+  const auto second = pattern.find('%', 2);
+  if (!pattern.starts_with('%') || second == std::string_view::npos || second == 2) return fallback;
+  return std::string(pattern.substr(2, second - 2));
+}
+
+}  // namespace
+
+Culture Culture::OfDevice() {
+  Culture culture;
+  const locale_t locale = newlocale(LC_NUMERIC_MASK | LC_TIME_MASK | LC_MONETARY_MASK, "", nullptr);
+  if (locale == nullptr) return culture;
+  const auto ask = [&](nl_item item, const std::string& fallback) {
+    const std::string answer = nl_langinfo_l(item, locale);
+    return answer.empty() ? fallback : answer;
+  };
+  culture.decimalSeparator = ask(RADIXCHAR, ".");
+  culture.groupSeparator = ask(THOUSEP, culture.decimalSeparator == "," ? "." : ",");
+  culture.negativeSign = ask(NEGATIVE_SIGN, "-");
+  culture.dateSeparator = SeparatorOf(ask(D_FMT, ""), "/");
+  culture.timeSeparator = SeparatorOf(ask(T_FMT, ""), ":");
+  freelocale(locale);
+  return culture;
+}
+
+const Culture& CurrentCulture() { return Env().culture; }
+
+std::string ToText(long long value) { return Localized(Digits(value)); }
+std::string ToText(float value) { return Localized(Digits(value)); }
+std::string ToText(double value) { return Localized(Digits(value)); }
+
+std::string ToText(const Vec3Int& value) {
+  return "(" + Digits(value.x) + ", " + Digits(value.y) + ", " + Digits(value.z) + ")";
+}
+
+std::string ToPaddedText(long long value, int digits) {
+  std::string text = Digits(value);
+  const std::size_t sign = value < 0 ? 1 : 0;
+  while (std::cmp_less(text.size() - sign, digits)) text.insert(sign, 1, '0');
+  return Localized(text);
+}
+
+std::string ToFixedText(double value, int minDecimals, int maxDecimals) {
+  if (!std::isfinite(value)) return ToText(value);
+  // 1.005 is stored a hair below its half. The nudge rounds it as the decimal it stands for.
+  const double unit = std::pow(10.0, maxDecimals);
+  const double rounded =
+      std::abs(value) < 1e9 ? std::round(value * unit * (1 + 1e-14)) / unit : value;
+  std::string text = Digits(rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, maxDecimals);
+  for (int left = maxDecimals; left > minDecimals && text.back() == '0'; --left) text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return Localized(text);
+}
+
+std::optional<long long> ParseInteger(std::string_view text) {
+  return ParseWhole<long long>(PlainSigned(text));
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+  const Culture& culture = CurrentCulture();
+  const std::string number = PlainSigned(text);
+  const auto point = number.find(culture.decimalSeparator);
+  std::string plain = Replaced(number.substr(0, point), culture.groupSeparator, "");
+  if (plain.find('.') != std::string::npos) return std::nullopt;
+  if (point != std::string::npos) {
+    plain += "." + number.substr(point + culture.decimalSeparator.size());
+  }
+  const auto value = ParseWhole<double>(plain);
+  return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::string detail::Substitute(std::string_view pattern,
+                               std::initializer_list<std::string> values) {
+  std::string text;
+  std::size_t next = 0;
+  while (!pattern.empty()) {
+    const bool numbered = pattern.size() > 2 && pattern[0] == '{' && pattern[1] >= '0' &&
+                          pattern[1] <= '9' && pattern[2] == '}';
+    const std::size_t index = numbered ? static_cast<std::size_t>(pattern[1] - '0') : next;
+    if ((numbered || pattern.starts_with("{}")) && index < values.size()) {
+      text += values.begin()[index];
+      next = index + 1;
+      pattern.remove_prefix(numbered ? 3 : 2);
+    } else {
+      text += pattern.front();
+      pattern.remove_prefix(1);
+    }
+  }
+  return text;
+}
+
+}  // namespace host

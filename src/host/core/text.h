@@ -1,0 +1,71 @@
+#pragma once
+
+#include <concepts>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/core/names.h"
+#include "host/math/math.h"
+
+namespace host {
+
+/// How the player's locale writes numbers and dates.
+struct Culture {
+  std::string decimalSeparator = ".";
+  std::string groupSeparator = ",";
+  std::string negativeSign = "-";
+  std::string dateSeparator = "/";
+  std::string timeSeparator = ":";
+
+  /// Read from the locale that the process's environment names.
+  static Culture OfDevice();
+};
+
+const Culture& CurrentCulture();
+
+/// Numbers are written in the current culture without group separators; a real number gets the
+/// fewest digits that read back as the same value.
+std::string ToText(long long value);
+std::string ToText(float value);
+std::string ToText(double value);
+inline std::string ToText(std::string_view text) { return std::string(text); }
+
+/// "(8, 0, -16)", whatever the culture.
+std::string ToText(const Vec3Int& value);
+
+template <std::integral T>
+std::string ToText(T value) {
+  return ToText(static_cast<long long>(value));
+}
+
+template <Enum E>
+std::string ToText(E value) {
+  const std::string_view name = NameOf(value);
+  return name.empty() ? ToText(static_cast<long long>(value)) : std::string(name);
+}
+
+/// Padded with zeros to at least `digits` digits, behind any sign.
+std::string ToPaddedText(long long value, int digits);
+
+/// Rounded to `maxDecimals`, halves away from zero, with trailing zeros kept only up to
+/// `minDecimals`.
+std::string ToFixedText(double value, int minDecimals, int maxDecimals);
+
+/// Read in the current culture, with blanks allowed around the number and, in a real number, group
+/// separators. Nothing when the text is no such number or is out of range.
+std::optional<long long> ParseInteger(std::string_view text);
+std::optional<double> ParseReal(std::string_view text);
+
+namespace detail {
+std::string Substitute(std::string_view pattern, std::initializer_list<std::string> values);
+}
+
+/// Replaces each "{n}" by the text of argument n, and each "{}" by that of the next argument.
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+  return detail::Substitute(pattern, {ToText(args)...});
+}
+
+}  // namespace host

@@ -1,0 +1,105 @@
+#include "host/runtime.h"
+
+#include <algorithm>
+
+#include "host/core/per_run.h"
+#include "host/data/library.h"
+#include "host/input/input.h"
+#include "host/scene/scene.h"
+#include "host/scene/scenes.h"
+#include "host/storage/preferences.h"
+#include "host/time/scheduler.h"
+#include "host/time/time.h"
+#include "host/tween/tween.h"
+
+namespace host {
+namespace {
+
+bool running = false;
+
+void AddHostTypes(Types& types) { static_cast<void>(types); }
+
+void AdvanceClock(float seconds) {
+  auto& clock = PerRun<FrameClock>();
+  const float real = seconds > 0 ? seconds : 0;
+  ++clock.frame;
+  clock.realTime += real;
+  clock.unscaledDelta = std::min(real, kLongestFrame);
+  clock.delta = clock.unscaledDelta * clock.scale;
+  clock.gameTime += clock.delta;
+}
+
+}  // namespace
+
+const Environment& Env() { return PerRun<Environment>(); }
+
+Runtime::Runtime(Environment environment, Types types) {
+  if (std::exchange(running, true)) throw Failure("there can be only one runtime at a time");
+  detail::ResetPerRunState();
+  PerRun<Environment>() = std::move(environment);
+  AddHostTypes(types);
+  PerRun<Library>().SetTypes(std::move(types));
+}
+
+Runtime::~Runtime() {
+  auto& scene = PerRun<Scene>();
+  scene.SendQuit();
+  scene.Clear(/*includingKept=*/true);
+  PerRun<Library>().DisableAssets();
+  preferences::SaveAll();
+  detail::ResetPerRunState();
+  running = false;
+}
+
+bool Runtime::Open(std::string_view scene) {
+  return Guard(nullptr, [&] { scene.empty() ? LoadScene(0) : LoadScene(scene); }) &&
+         AdvanceSceneLoad();
+}
+
+void Runtime::Step(float seconds, const std::function<void()>& draw) {
+  auto& scene = PerRun<Scene>();
+  auto& scheduler = PerRun<Scheduler>();
+  AdvanceSceneLoad();
+  AdvanceClock(seconds);
+  input::Step();
+
+  scene.RunStarts();
+  StepPhysics();
+
+  scene.RunUpdate();
+  scheduler.RunRoutinesAndCalls();
+  tween::Step();
+
+  // What was made during this frame starts now, so that it is in its place when first drawn.
+  scene.RunStarts();
+  scene.RunAfterUpdate();
+
+  scene.DestroyDoomed();
+
+  if (draw) draw();
+  scheduler.RunEndOfFrame();
+  preferences::SaveChanges();
+}
+
+void Runtime::StepPhysics() {
+  for (physicsDebt_ += DeltaTime(); physicsDebt_ + kTimeTolerance >= kPhysicsStep;
+       physicsDebt_ -= kPhysicsStep) {
+    PerRun<Scene>().RunPhysicsStep();
+  }
+}
+
+void Runtime::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  PerRun<Scene>().SendPause(paused);
+  preferences::SaveAll();
+}
+
+void Runtime::CheckData() {
+  auto& library = PerRun<Library>();
+  Guard(nullptr, [&] {
+    for (const std::string& scene : SceneNames()) library.Document("scenes/" + scene + ".json");
+  });
+  library.CheckAll();
+}
+
+}  // namespace host

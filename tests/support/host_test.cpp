@@ -1,0 +1,116 @@
+#include "support/host_test.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "host/data/json.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MakeTemporaryFolder() {
+  std::string pattern = fs::temp_directory_path() / "orvallo-test-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) throw host::Failure("cannot make a temporary folder");
+  return pattern;
+}
+
+}  // namespace
+
+::testing::AssertionResult Near(const host::Vec3& actual, const host::Vec3& expected,
+                                float tolerance) {
+  if (host::Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << host::Format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x, actual.y,
+                         actual.z, tolerance, expected.x, expected.y, expected.z);
+}
+
+HostTest::HostTest() : folder_(MakeTemporaryFolder()) {
+  environment = {.assetFolders = {folder_ / "assets"},
+                 .dataFolder = folder_ / "data",
+                 .seed = 1,
+                 .clock = clock,
+                 .analytics = analytics,
+                 .attribution = attribution,
+                 .social = social,
+                 .phone = phone};
+  environment.log = [this](host::LogLevel level, std::string_view message) {
+    (level == host::LogLevel::Info      ? infos_
+     : level == host::LogLevel::Warning ? warnings_
+                                        : errors_)
+        .emplace_back(message);
+  };
+  fs::create_directories(environment.dataFolder);
+}
+
+HostTest::~HostTest() {
+  Quit();
+  EXPECT_THAT(warnings_, IsEmpty());
+  EXPECT_THAT(errors_, IsEmpty());
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+void HostTest::WriteAsset(const std::string& path, std::string_view content) {
+  fs::path file = folder_ / "assets" / path;
+  if (!file.has_extension()) file += ".json";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+void HostTest::AddScene(const std::string& name, std::string_view nodes) {
+  WriteAsset("scenes/" + name, "{\"nodes\": " + std::string(nodes) + "}");
+  if (std::ranges::count(scenes_, name) == 0) scenes_.push_back(name);
+  host::Json project = host::Json::EmptyObject();
+  project.Set("scenes", host::Json(host::Json::List(scenes_.begin(), scenes_.end())));
+  WriteAsset("project", project.Dump());
+}
+
+void HostTest::Start(const std::string& scene) {
+  runtime.emplace(environment, types);
+  if (!runtime->Open(scene)) throw host::Failure("the scene did not open: " + errors_.back());
+}
+
+void HostTest::StartWith(std::string_view nodes) {
+  AddScene("Test", nodes);
+  Start("Test");
+}
+
+void HostTest::Quit() { runtime.reset(); }
+
+void HostTest::Restart(const std::string& scene) {
+  Quit();
+  Start(scene);
+}
+
+void HostTest::Step(float seconds) {
+  clock->now +=
+      std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+  runtime.value().Step(seconds);
+}
+
+void HostTest::RunFrames(int frames) {
+  for (int frame = 0; frame < frames; ++frame) Step();
+}
+
+void HostTest::RunFor(float seconds) { RunFrames(host::RoundToInt(seconds / kFrame)); }
+
+bool HostTest::RunUntil(const std::function<bool()>& condition, float limit) {
+  for (int framesLeft = host::RoundToInt(limit / kFrame); !condition(); --framesLeft) {
+    if (framesLeft == 0) return false;
+    Step();
+  }
+  return true;
+}
+
+host::Node& HostTest::NodeAt(std::string_view path) {
+  host::Node* node = &host::SceneRoot();
+  for (const fs::path& name : fs::path(path)) {
+    node = node->FindChild(name.string());
+    if (node == nullptr) throw host::Failure(host::Format("the scene has no node {}", path));
+  }
+  return *node;
+}
+
+}  // namespace test
