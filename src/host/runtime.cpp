@@ -4,6 +4,7 @@
 
 #include "host/core/per_run.h"
 #include "host/data/library.h"
+#include "host/graphics/model.h"
 #include "host/input/input.h"
 #include "host/scene/scene.h"
 #include "host/scene/scenes.h"
@@ -17,7 +18,7 @@ namespace {
 
 bool running = false;
 
-void AddHostTypes(Types& types) { static_cast<void>(types); }
+void AddHostTypes(Types& types) { types.loaders[".glb"] = &Model::Load; }
 
 void AdvanceClock(float seconds) {
   auto& clock = PerRun<FrameClock>();
