@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "host/audio/audio_source.h"
 #include "host/core/per_run.h"
 #include "host/data/library.h"
+#include "host/graphics/camera.h"
+#include "host/graphics/particles.h"
+#include "host/graphics/sprite.h"
 #include "host/input/input.h"
 #include "host/scene/scene.h"
 #include "host/scene/scenes.h"
@@ -17,7 +21,11 @@ namespace {
 
 bool running = false;
 
-void AddHostTypes(Types& types) { static_cast<void>(types); }
+void AddHostTypes(Types& types) {
+  types.Add<AudioSource, Camera, ParticleSystem, VirtualCamera>();
+  types.loaders[".png"] = &Sprite::FromPng;
+  types.loaders[".wav"] = &AudioClip::FromWav;
+}
 
 void AdvanceClock(float seconds) {
   auto& clock = PerRun<FrameClock>();
@@ -62,6 +70,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   AdvanceSceneLoad();
   AdvanceClock(seconds);
   input::Step();
+  StepAudio();
 
   scene.RunStarts();
   StepPhysics();
@@ -69,10 +78,12 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   scene.RunUpdate();
   scheduler.RunRoutinesAndCalls();
   tween::Step();
+  StepCameras();
 
   // What was made during this frame starts now, so that it is in its place when first drawn.
   scene.RunStarts();
   scene.RunAfterUpdate();
+  StepParticles();
 
   scene.DestroyDoomed();
 
