@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "host/animation/animation_graph.h"
+#include "host/animation/animator.h"
+#include "host/animation/constraints.h"
+#include "host/audio/audio_source.h"
 #include "host/core/per_run.h"
 #include "host/data/library.h"
+#include "host/graphics/camera.h"
 #include "host/graphics/model.h"
+#include "host/graphics/particles.h"
+#include "host/graphics/renderer.h"
+#include "host/graphics/skinned_renderer.h"
+#include "host/graphics/sprite.h"
 #include "host/input/input.h"
 #include "host/scene/scene.h"
 #include "host/scene/scenes.h"
@@ -18,7 +27,14 @@ namespace {
 
 bool running = false;
 
-void AddHostTypes(Types& types) { types.loaders[".glb"] = &Model::Load; }
+void AddHostTypes(Types& types) {
+  types.Add<AudioSource, Camera, ParticleSystem, VirtualCamera>();
+  types.Add<Material, MeshRenderer, SkinnedRenderer>();
+  types.Add<AnimationGraph, Animator, JointFollower, LookAtConstraint>();
+  types.loaders[".glb"] = &Model::Load;
+  types.loaders[".png"] = &Sprite::FromPng;
+  types.loaders[".wav"] = &AudioClip::FromWav;
+}
 
 void AdvanceClock(float seconds) {
   auto& clock = PerRun<FrameClock>();
@@ -63,6 +79,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   AdvanceSceneLoad();
   AdvanceClock(seconds);
   input::Step();
+  StepAudio();
 
   scene.RunStarts();
   StepPhysics();
@@ -70,10 +87,14 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   scene.RunUpdate();
   scheduler.RunRoutinesAndCalls();
   tween::Step();
+  StepAnimators();
+  StepJointFollowers();
+  StepCameras();
 
   // What was made during this frame starts now, so that it is in its place when first drawn.
   scene.RunStarts();
   scene.RunAfterUpdate();
+  StepParticles();
 
   scene.DestroyDoomed();
 

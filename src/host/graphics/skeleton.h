@@ -18,6 +18,12 @@ struct JointPose {
   Vec3 scale{1};
 
   Mat4 Matrix() const { return Compose(position, rotation, scale); }
+
+  /// `inner`, which is relative to this pose, made relative to this pose's parent.
+  JointPose Carry(const JointPose& inner) const {
+    return {position + rotation * (scale * inner.position), rotation * inner.rotation,
+            scale * inner.scale};
+  }
 };
 
 struct Joint {
@@ -34,6 +40,14 @@ struct Skeleton {
 
   /// The joint's matrix in the model's space, given those of the joints before it.
   Mat4 Place(std::size_t joint, const JointPose& local, std::span<const Mat4> earlier) const;
+
+  /// One joint in the model's space. Asks `localOf(joint)` only for it and the joints above it.
+  template <class LocalOf>
+  JointPose InModel(int joint, LocalOf localOf) const {
+    JointPose pose;
+    for (; joint != kNoJoint; joint = joints[joint].parent) pose = localOf(joint).Carry(pose);
+    return pose;
+  }
 
   std::vector<Joint> joints;
 };
