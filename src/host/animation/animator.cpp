@@ -104,9 +104,10 @@ void Animator::Step() {
 
 void Animator::Send(const animation::DueEvent& event) {
   bool isKnown = false;
+  const Node& node = GetNode();
   // By index: a method may add a component.
-  for (std::size_t i = 0, count = GetNode().Components().size(); i < count; ++i) {
-    Component& component = *GetNode().Components()[i];
+  for (std::size_t i = 0, count = node.Components().size(); i < count; ++i) {
+    Component& component = *node.Components()[i];
     const Method method = FindMethod(component, event.call->method);
     if (!method || !method.Accepts(kSignatureOf<AnimationEvent>)) continue;
     isKnown = true;
@@ -124,7 +125,7 @@ void Animator::AskForHandGoals() {
   goals_ = {};
   std::array<HandGoal, 2> goals;
   const Node& node = GetNode();
-  for (std::size_t i = 0; i < node.Components().size(); ++i) {
+  for (std::size_t i = 0, count = node.Components().size(); i < count; ++i) {
     Component& component = *node.Components()[i];
     auto* guide = dynamic_cast<HandGuide*>(&component);
     if (guide != nullptr && component.IsLive() && !component.IsDoomed()) {

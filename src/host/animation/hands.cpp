@@ -61,7 +61,7 @@ class Limbs {
     const float upper = Length(upperArm);
     const float lower = Distance(Position(elbow), Position(hand));
     const Vec3 axis = Normalized(target - shoulder);
-    if (axis == kZero || !(upper > kShortestBone && lower > kShortestBone)) return;
+    if (axis == kZero || std::min(upper, lower) < kShortestBone) return;
 
     // The law of cosines gives how far along the line to the hand the elbow lies.
     const float span =

@@ -117,7 +117,7 @@ Bounds SkinnedRenderer::LocalBounds() {
   for (std::size_t shape = 0; shape < shares.size(); ++shape) {
     reach += std::abs(shares[shape]) * mesh.BlendShapeReach(shape);
   }
-  const Bounds shaped{mesh.LocalBounds().min - reach, mesh.LocalBounds().max + reach};
+  Bounds shaped{mesh.LocalBounds().min - reach, mesh.LocalBounds().max + reach};
 
   // A skinned vertex lies between the places that its joints would each take it to.
   const std::span<const Mat4> matrices = JointMatrices();
