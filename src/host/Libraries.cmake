@@ -6,7 +6,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET GLOBAL stb)
 target_link_libraries(host PRIVATE PkgConfig::stb)
 
-find_package(Freetype 2.11 REQUIRED)
+find_package(Freetype REQUIRED)
 find_file(HOST_FONT_FILE Quicksand-Bold.ttf
   PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/quicksand quicksand TTF)
 if(NOT HOST_FONT_FILE)

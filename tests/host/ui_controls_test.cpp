@@ -65,7 +65,9 @@ TEST_F(UiControlsTest, NoClickComesFromAPressThatSlidesOffOrLosesItsButton) {
   ListenToButtons();
   Node& button = NodeAt("Hud/Button");
   const std::function<void()> interruptions[] = {
-      [] { DragTo({0, 0}); },
+      [] {
+        DragTo({0, 0});
+      },
       [&] {
         button.SetActive(false);
         button.SetActive(true);

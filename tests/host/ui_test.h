@@ -20,8 +20,8 @@ class UiTest : public HostTest {
   }
 
   template <class Item>
-  static std::vector<Item> Drawn(std::vector<host::ui::DrawItem> host::ui::DrawList::*space =
-                                     &host::ui::DrawList::screen) {
+  static std::vector<Item> Drawn(
+      std::vector<host::ui::DrawItem> host::ui::DrawList::*space = &host::ui::DrawList::screen) {
     host::ui::DrawList list;
     list.Rebuild();
     std::vector<Item> items;

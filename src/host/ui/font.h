@@ -39,7 +39,7 @@ class Font {
   float LineHeight() const;
   float Advance(char32_t codePoint) const;
 
-  /// Slow: keep the result. A code point that the font lacks gives its stand-in glyph.
+  /// Keep the result: this allocates. A code point that the font lacks gives its stand-in glyph.
   GlyphField Rasterise(char32_t codePoint) const;
 
  private:

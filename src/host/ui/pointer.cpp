@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/core/log.h"
+#include "host/core/per_run.h"
 #include "host/graphics/camera.h"
 #include "host/input/input.h"
 #include "host/ui/image.h"
@@ -61,8 +63,9 @@ Node* TopmostIn(Node& node, const Ray& ray, Canvas::Space space) {
 
 Node* Topmost(const Ray& ray, Canvas::Space space) {
   const auto layers = Layers(space);
-  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-    Node* hit = layer->isCanvas ? TopmostIn(*layer->root, ray, space) : nullptr;
+  for (std::size_t left = layers.size(); left > 0; --left) {
+    const PaintLayer& layer = layers[left - 1];
+    Node* hit = layer.isCanvas ? TopmostIn(*layer.root, ray, space) : nullptr;
     if (hit != nullptr) return hit;
   }
   return nullptr;

@@ -31,7 +31,8 @@ struct Area {
   Vec2 Centre() const { return (min + max) / 2.0F; }
 };
 
-/// Two points of the parent's rectangle, as fractions of it. Where they differ, the child stretches.
+/// Two points of the parent's rectangle, as fractions of it. Where they differ, the child
+/// stretches.
 struct Anchors {
   Vec2 min{0.5F};
   Vec2 max{0.5F};
