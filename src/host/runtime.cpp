@@ -21,6 +21,7 @@
 #include "host/time/scheduler.h"
 #include "host/time/time.h"
 #include "host/tween/tween.h"
+#include "host/ui/steps.h"
 
 namespace host {
 namespace {
@@ -34,6 +35,7 @@ void AddHostTypes(Types& types) {
   types.loaders[".glb"] = &Model::Load;
   types.loaders[".png"] = &Sprite::FromPng;
   types.loaders[".wav"] = &AudioClip::FromWav;
+  ui::AddTypes(types);
 }
 
 void AdvanceClock(float seconds) {
@@ -83,6 +85,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
 
   scene.RunStarts();
   StepPhysics();
+  ui::StepInput();
 
   scene.RunUpdate();
   scheduler.RunRoutinesAndCalls();
@@ -97,6 +100,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   StepParticles();
 
   scene.DestroyDoomed();
+  ui::StepLayout();
 
   if (draw) draw();
   scheduler.RunEndOfFrame();
