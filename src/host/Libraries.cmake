@@ -1,3 +1,11 @@
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 target_link_libraries(host PUBLIC glm::glm PRIVATE nlohmann_json::nlohmann_json)
+
+find_path(BULLET_HEADERS btBulletCollisionCommon.h PATH_SUFFIXES bullet REQUIRED)
+find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+target_include_directories(host SYSTEM PRIVATE ${BULLET_HEADERS} ${RECAST_HEADERS})
+foreach(library BulletCollision LinearMath Recast Detour)
+  find_library(${library}_LIBRARY ${library} REQUIRED)
+  target_link_libraries(host PRIVATE ${${library}_LIBRARY})
+endforeach()

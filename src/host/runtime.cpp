@@ -5,6 +5,8 @@
 #include "host/core/per_run.h"
 #include "host/data/library.h"
 #include "host/input/input.h"
+#include "host/navigation/navigation.h"
+#include "host/physics/physics.h"
 #include "host/scene/scene.h"
 #include "host/scene/scenes.h"
 #include "host/storage/preferences.h"
@@ -17,7 +19,10 @@ namespace {
 
 bool running = false;
 
-void AddHostTypes(Types& types) { static_cast<void>(types); }
+void AddHostTypes(Types& types) {
+  physics::AddTypes(types);
+  navigation::AddTypes(types);
+}
 
 void AdvanceClock(float seconds) {
   auto& clock = PerRun<FrameClock>();
@@ -69,11 +74,13 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   scene.RunUpdate();
   scheduler.RunRoutinesAndCalls();
   tween::Step();
+  navigation::Step();
 
   // What was made during this frame starts now, so that it is in its place when first drawn.
   scene.RunStarts();
   scene.RunAfterUpdate();
 
+  physics::SendExits();
   scene.DestroyDoomed();
 
   if (draw) draw();
@@ -85,7 +92,9 @@ void Runtime::StepPhysics() {
   for (physicsDebt_ += DeltaTime(); physicsDebt_ + kTimeTolerance >= kPhysicsStep;
        physicsDebt_ -= kPhysicsStep) {
     PerRun<Scene>().RunPhysicsStep();
+    physics::Step();
   }
+  physics::ShowBodies(static_cast<float>(physicsDebt_ / kPhysicsStep));
 }
 
 void Runtime::SetPaused(bool paused) {
