@@ -9,3 +9,7 @@ foreach(library BulletCollision LinearMath Recast Detour)
   find_library(${library}_LIBRARY ${library} REQUIRED)
   target_link_libraries(host PRIVATE ${${library}_LIBRARY})
 endforeach()
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET GLOBAL stb)
+target_link_libraries(host PRIVATE PkgConfig::stb)

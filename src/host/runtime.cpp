@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "host/audio/audio_source.h"
 #include "host/core/per_run.h"
 #include "host/data/library.h"
+#include "host/graphics/camera.h"
+#include "host/graphics/particles.h"
+#include "host/graphics/sprite.h"
 #include "host/input/input.h"
 #include "host/navigation/navigation.h"
 #include "host/physics/physics.h"
@@ -22,6 +26,9 @@ bool running = false;
 void AddHostTypes(Types& types) {
   physics::AddTypes(types);
   navigation::AddTypes(types);
+  types.Add<AudioSource, Camera, ParticleSystem, VirtualCamera>();
+  types.loaders[".png"] = &Sprite::FromPng;
+  types.loaders[".wav"] = &AudioClip::FromWav;
 }
 
 void AdvanceClock(float seconds) {
@@ -67,6 +74,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   AdvanceSceneLoad();
   AdvanceClock(seconds);
   input::Step();
+  StepAudio();
 
   scene.RunStarts();
   StepPhysics();
@@ -75,10 +83,12 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   scheduler.RunRoutinesAndCalls();
   tween::Step();
   navigation::Step();
+  StepCameras();
 
   // What was made during this frame starts now, so that it is in its place when first drawn.
   scene.RunStarts();
   scene.RunAfterUpdate();
+  StepParticles();
 
   physics::SendExits();
   scene.DestroyDoomed();

@@ -1,8 +1,11 @@
 #include "support/host_test.h"
 
+#include <stb_image_write.h>
+
 #include <cstdlib>
 #include <fstream>
 
+#include "host/audio/audio_source.h"
 #include "host/data/json.h"
 
 namespace test {
@@ -59,6 +62,26 @@ void HostTest::WriteAsset(const std::string& path, std::string_view content) {
   std::ofstream(file, std::ios::binary) << content;
 }
 
+void HostTest::WriteSprite(const std::string& path, int width, int height) {
+  const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0xFFFFFFFF);
+  std::string png;
+  const auto append = [](void* file, void* bytes, int size) {
+    static_cast<std::string*>(file)->append(static_cast<char*>(bytes),
+                                            static_cast<std::size_t>(size));
+  };
+  stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), 0);
+  WriteAsset(path, png);
+}
+
+void HostTest::WriteSound(const std::string& path, float seconds) {
+  constexpr int kRate = 1000;
+  const auto word = [](int value) { return std::string(reinterpret_cast<char*>(&value), 4); };
+  const int size = 2 * host::RoundToInt(seconds * kRate);
+  WriteAsset(path, "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(1 | 1 << 16) +
+                       word(kRate) + word(2 * kRate) + word(2 | 16 << 16) + "data" + word(size) +
+                       std::string(static_cast<std::size_t>(size), '\0'));
+}
+
 void HostTest::AddScene(const std::string& name, std::string_view nodes) {
   WriteAsset("scenes/" + name, "{\"nodes\": " + std::string(nodes) + "}");
   if (std::ranges::count(scenes_, name) == 0) scenes_.push_back(name);
@@ -102,6 +125,14 @@ bool HostTest::RunUntil(const std::function<bool()>& condition, float limit) {
     Step();
   }
   return true;
+}
+
+Lines HostTest::Sounding() {
+  Lines names;
+  for (const host::Voice& voice : host::Voices()) {
+    if (!voice.paused) names.push_back(voice.clip->Name());
+  }
+  return names;
 }
 
 host::Node& HostTest::NodeAt(std::string_view path) {

@@ -37,6 +37,10 @@ class HostTest : public ::testing::Test {
   /// Writes into the assets folder; ".json" is added to a path without an extension.
   void WriteAsset(const std::string& path, std::string_view content);
 
+  /// Write a white PNG and a silent WAV file. The paths have their extensions.
+  void WriteSprite(const std::string& path, int width = 8, int height = 8);
+  void WriteSound(const std::string& path, float seconds = 0.5F);
+
   /// Writes a scene, given the JSON list of its nodes, and gives it the next build index.
   void AddScene(const std::string& name, std::string_view nodes);
 
@@ -65,6 +69,9 @@ class HostTest : public ::testing::Test {
   static T& At(std::string_view path) {
     return NodeAt(path).Get<T>();
   }
+
+  /// The names of the clips that are sounding, the oldest first.
+  static Lines Sounding();
 
   /// The lines logged at that level since they were last taken.
   Lines TakeInfos() { return std::exchange(infos_, {}); }
