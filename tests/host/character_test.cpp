@@ -57,8 +57,11 @@ TEST_F(CharacterTest, StepsOverALowEdgeButClimbsNoCrate) {
   AddFloor(0);
   AddBox("Deck", {2.5F, 0, 0}, {3, 0.2F, 8});
   AddBox("Crate", {3, 0.25F, 0}, {1, 0.5F, 8});
-  Walk({3, 0, 0}, 2);
-  EXPECT_TRUE(Near(node.Position(), {2, 0.1F, 0}, 0.02F));
+  for (const float frame : {kFrame, kLongestFrame}) {
+    node.SetPosition(kZero);
+    Walk({6, 0, 0}, 2, frame);
+    EXPECT_TRUE(Near(node.Position(), {2, 0.1F, 0}, 0.02F));
+  }
 }
 
 TEST_F(CharacterTest, StaysOnTheLandAndFreeWhenAPropGrowsAroundIt) {

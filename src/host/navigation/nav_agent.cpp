@@ -9,8 +9,14 @@
 #include "host/scene/roster.h"
 
 namespace host {
+namespace {
 
 using navigation::NavMesh;
+
+/// The direction of a shorter way is mostly rounding.
+constexpr float kShortestHeading = 0.01F;
+
+}  // namespace
 
 void NavAgent::Describe(Fields& fields) {
   fields("speed", speed_);
@@ -53,22 +59,17 @@ float NavAgent::RemainingDistance() const {
 }
 
 void NavAgent::Advance(float seconds) {
-  Node& node = GetNode();
-  if (meshVersion_ != PerRun<NavMesh>().Version() || node.Position() != placedAt_) Plan();
+  if (meshVersion_ != PerRun<NavMesh>().Version() || GetNode().Position() != placedAt_) Plan();
   velocity_ = kZero;
   if (!HasPath() || seconds <= 0) return;
 
   const Vec3 before = *footing_;
   const float stride = std::max(speed_, 0.0F) * seconds;
   const float way = RemainingDistance() - std::max(stoppingDistance_, 0.0F);
+  if (way > 0) TurnToward(corners_.back(), seconds);
   Walk(std::min(stride, way));
   Place();
   velocity_ = (*footing_ - before) / seconds;
-
-  const Vec3 heading = Normalized(Vec3{velocity_.x, 0, velocity_.z});
-  if (heading != kZero) {
-    node.SetRotation(RotateTowards(node.Rotation(), LookRotation(heading), turningSpeed_ * seconds));
-  }
   if (way <= stride) ResetPath();
 }
 
@@ -80,6 +81,13 @@ void NavAgent::Plan() {
   if (!footing_) return;
   Place();
   if (destination_) mesh.FindPath(*footing_, *destination_, corners_);
+}
+
+void NavAgent::TurnToward(const Vec3& point, float seconds) {
+  const Vec3 heading{point.x - footing_->x, 0, point.z - footing_->z};
+  if (Length(heading) < kShortestHeading) return;
+  Node& node = GetNode();
+  node.SetRotation(RotateTowards(node.Rotation(), LookRotation(heading), turningSpeed_ * seconds));
 }
 
 void NavAgent::Walk(float distance) {

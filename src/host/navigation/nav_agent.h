@@ -48,6 +48,7 @@ class NavAgent final : public Component {
 
   /// Finds the footing and the path anew.
   void Plan();
+  void TurnToward(const Vec3& point, float seconds);
   void Walk(float distance);
   void Place();
 

@@ -19,6 +19,10 @@ constexpr float kSafeDrop = 0.5F;
 /// The share of its height to which a character may be sunk in something that is still a floor.
 constexpr float kDeepestFloor = 0.6F;
 
+/// A long move is made in strides, or a low edge would send the character up like a ramp.
+constexpr float kLongestStride = 0.1F;
+constexpr int kMaxStrides = 64;
+
 constexpr float kLongestPush = 1.5F;
 constexpr int kPushDirections = 8;
 constexpr int kMaxSlides = 5;
@@ -97,7 +101,13 @@ bool Walker::IsClearOfIntruders(const Shape& shape) const {
   return std::ranges::none_of(intruders_, [&](const Shape& each) { return Intrudes(shape, each); });
 }
 
-Shape Walker::Walk(Shape shape, Vec3 motion) const {
+Shape Walker::Walk(Shape shape, const Vec3& motion) const {
+  const int strides = std::min(TruncateToInt(Length(motion) / kLongestStride), kMaxStrides) + 1;
+  for (int i = 0; i < strides; ++i) shape = Stride(shape, motion / static_cast<float>(strides));
+  return shape;
+}
+
+Shape Walker::Stride(Shape shape, Vec3 motion) const {
   const Vec3 wanted = motion;
   for (int i = 0; i < kMaxSlides && glm::dot(motion, wanted) > 0; ++i) {
     const float distance = Length(motion);

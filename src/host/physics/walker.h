@@ -29,7 +29,8 @@ class Walker {
   bool IsOverGround(const Shape& shape) const;
   bool IsClearOfIntruders(const Shape& shape) const;
 
-  Shape Walk(Shape shape, Vec3 motion) const;
+  Shape Walk(Shape shape, const Vec3& motion) const;
+  Shape Stride(Shape shape, Vec3 motion) const;
   Shape RiseOrFall(Shape shape, float height) const;
   Shape LiftOutOfFloor(const Shape& shape) const;
   Shape PushAside(const Shape& shape) const;
