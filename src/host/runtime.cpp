@@ -6,6 +6,7 @@
 #include "host/core/per_run.h"
 #include "host/data/library.h"
 #include "host/graphics/camera.h"
+#include "host/graphics/model.h"
 #include "host/graphics/particles.h"
 #include "host/graphics/sprite.h"
 #include "host/input/input.h"
@@ -29,6 +30,7 @@ void AddHostTypes(Types& types) {
   types.Add<AudioSource, Camera, ParticleSystem, VirtualCamera>();
   types.loaders[".png"] = &Sprite::FromPng;
   types.loaders[".wav"] = &AudioClip::FromWav;
+  types.loaders[".glb"] = &Model::Load;
 }
 
 void AdvanceClock(float seconds) {
