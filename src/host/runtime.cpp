@@ -15,6 +15,8 @@
 #include "host/graphics/skinned_renderer.h"
 #include "host/graphics/sprite.h"
 #include "host/input/input.h"
+#include "host/navigation/navigation.h"
+#include "host/physics/physics.h"
 #include "host/scene/scene.h"
 #include "host/scene/scenes.h"
 #include "host/storage/preferences.h"
@@ -29,6 +31,8 @@ namespace {
 bool running = false;
 
 void AddHostTypes(Types& types) {
+  physics::AddTypes(types);
+  navigation::AddTypes(types);
   types.Add<AudioSource, Camera, ParticleSystem, VirtualCamera>();
   types.Add<Material, MeshRenderer, SkinnedRenderer>();
   types.Add<AnimationGraph, Animator, JointFollower, LookAtConstraint>();
@@ -36,6 +40,7 @@ void AddHostTypes(Types& types) {
   types.loaders[".png"] = &Sprite::FromPng;
   types.loaders[".wav"] = &AudioClip::FromWav;
   ui::AddTypes(types);
+  types.loaders[".glb"] = &Model::Load;
 }
 
 void AdvanceClock(float seconds) {
@@ -92,6 +97,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   tween::Step();
   StepAnimators();
   StepJointFollowers();
+  navigation::Step();
   StepCameras();
 
   // What was made during this frame starts now, so that it is in its place when first drawn.
@@ -99,6 +105,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   scene.RunAfterUpdate();
   StepParticles();
 
+  physics::SendExits();
   scene.DestroyDoomed();
   ui::StepLayout();
 
@@ -111,7 +118,9 @@ void Runtime::StepPhysics() {
   for (physicsDebt_ += DeltaTime(); physicsDebt_ + kTimeTolerance >= kPhysicsStep;
        physicsDebt_ -= kPhysicsStep) {
     PerRun<Scene>().RunPhysicsStep();
+    physics::Step();
   }
+  physics::ShowBodies(static_cast<float>(physicsDebt_ / kPhysicsStep));
 }
 
 void Runtime::SetPaused(bool paused) {

@@ -1,0 +1,162 @@
+#include "host/navigation/nav_agent.h"
+#include "host/physics/queries.h"
+#include "host/physics/shape.h"
+#include "yard.h"
+
+namespace test {
+namespace {
+
+using namespace host;
+
+class Listener final : public Component {
+ public:
+  Lines* heard = nullptr;
+  std::function<void()> whenEntered;
+
+ private:
+  void OnEntered(Node& other) override {
+    if (whenEntered) whenEntered();
+    heard->push_back(GetNode().Name() + " +" + other.Name());
+  }
+  void OnExited(Node& other) override { heard->push_back(GetNode().Name() + " -" + other.Name()); }
+};
+
+class ContactTest : public YardTest {
+ protected:
+  ~ContactTest() override { Quit(); }
+
+  Listener& Listen(const Component& beside) {
+    auto& listener = beside.GetNode().Add<Listener>();
+    listener.heard = &heard;
+    return listener;
+  }
+
+  BoxCollider& AddZone(const std::string& name, const Vec3& centre = kUp) {
+    auto& zone = AddBox(name, centre, {2, 2, 2});
+    zone.SetTrigger(true);
+    Listen(zone);
+    return zone;
+  }
+
+  Lines Hear() {
+    RunFrames(4);
+    return std::exchange(heard, {});
+  }
+
+  Lines heard;
+};
+
+TEST_F(ContactTest, EveryEndingGivesOneExitToEachSideThatIsLeft) {
+  Ref<Collider> zone;
+  Ref<CharacterController> player;
+  const Lines both{"Zone -Player", "Player -Zone"};
+  const auto teleport = [&](const Vec3& position) {
+    player->SetEnabled(false);
+    player->GetNode().SetPosition(position);
+    player->SetEnabled(true);
+  };
+  const std::vector<std::pair<std::function<void()>, Lines>> endings{
+      {[&] { player->Move({5, 0, 0}); }, both},
+      {[&] { teleport({5, 0, 0}); }, both},
+      {[&] { teleport(kZero); }, {both[0], both[1], "Zone +Player", "Player +Zone"}},
+      {[&] { zone->GetNode().SetPosition({5, 0, 0}); }, both},
+      {[&] { zone->GetNode().SetLocalScale(kZero); }, both},
+      {[&] { zone->SetTrigger(false); }, both},
+      {[&] { zone->SetEnabled(false); }, both},
+      {[&] { Destroy(*zone); }, both},
+      {[&] { zone->GetNode().SetActive(false); }, {both[1]}},
+      {[&] { Destroy(zone->GetNode()); }, {both[1]}},
+      {[&] { Destroy(player->GetNode(), 0.01F); }, {both[0]}},
+  };
+  int row = 0;
+  for (const auto& [end, expected] : endings) {
+    SCOPED_TRACE(row++);
+    zone = AddZone("Zone");
+    player = AddFigure("Player", kZero);
+    Listen(*player);
+    EXPECT_THAT(Hear(), ElementsAre("Zone +Player", "Player +Zone"));
+    player->Move({0.1F, 0, 0});
+    EXPECT_THAT(Hear(), IsEmpty());
+    end();
+    EXPECT_EQ(Hear(), expected);
+    for (const auto& node : SceneRoot().Children()) Destroy(*node);
+    EXPECT_THAT(Hear(), IsEmpty());
+  }
+}
+
+TEST_F(ContactTest, AHandlerMaySwitchTriggersOffWithoutBeingInterrupted) {
+  AddFigure("Player", kZero);
+  auto& first = AddZone("First");
+  auto& second = AddZone("Second");
+  At<Listener>("First").whenEntered = [&] {
+    first.SetEnabled(false);
+    second.SetEnabled(false);
+  };
+  EXPECT_THAT(Hear(), ElementsAre("First +Player", "First -Player"));
+  second.SetEnabled(true);
+  EXPECT_THAT(Hear(), ElementsAre("Second +Player"));
+}
+
+TEST_F(ContactTest, NeedsATriggerASolidAndACharacter) {
+  AddBox("Rock", kUp, kOne).GetNode().SetRotation(Euler(0, 45, 0));
+  AddZone("Idle");
+  auto& animal = AddZone("Animal");
+  EXPECT_THAT(Hear(), IsEmpty());
+  animal.GetNode().Add<NavAgent>();
+  EXPECT_THAT(Hear(), ElementsAre("Animal +Rock"));
+
+  // The turned rock's bounds still reach the trigger here; the rock itself does not.
+  animal.GetNode().SetPosition({1.5F, 1, 1.5F});
+  EXPECT_THAT(Hear(), ElementsAre("Animal -Rock"));
+  AddFigure<CapsuleCollider>("Farmer", {0.8F, 0, 0.8F}).GetNode().Add<NavAgent>();
+  EXPECT_THAT(Hear(), ElementsAre("Idle +Farmer", "Animal +Farmer"));
+}
+
+TEST_F(ContactTest, ATriggerBelowABodyMeetsStandingSolidsButNotItsOwn) {
+  AddFloor(0);
+  AddBox("Tree", {0, 1, 2}, kOne);
+  Node& runner = AddFigure<CapsuleCollider>("Runner", {-3, 0, 0.8F}).GetNode();
+  AddZone("Reach", {-3, 1.5F, 0.8F}).GetNode().SetParent(&runner);
+  runner.Add<Body>().SetVelocity({6, 0, 0});
+  RunFor(1);
+  EXPECT_THAT(Hear(), ElementsAre("Reach +Tree", "Reach -Tree"));
+}
+
+TEST_F(ContactTest, QueriesGoByLayerAndSeeThisFramesMoves) {
+  const Layer soil = LayerNamed("Soil");
+  auto& cell = AddZone("Cell", {20, 0, 0});
+  auto& ball = AddNode("Ball", {0, 0, -3}).Add<SphereCollider>();
+  Step();
+  cell.GetNode().SetLayer(soil);
+  cell.GetNode().SetPosition(kZero);
+  EXPECT_THAT(OverlapSphere({0, 0, -2}, 1.1F, MaskOf(soil)), ElementsAre(Ref<Collider>(cell)));
+  EXPECT_EQ(OverlapSphere({0, 0, -2}, 1.1F).size(), 2);
+  EXPECT_THAT(OverlapSphere({2, 0, 2}, 1.1F), IsEmpty());
+
+  const Ray ray{{0.3F, 0, -10}, kForward};
+  const RayHit hit = Raycast(ray, 100).value();
+  EXPECT_EQ(hit.collider, Ref<Collider>(ball));
+  EXPECT_TRUE(Near(hit.point, {0.3F, 0, -3.4F}, 0.002F));
+  EXPECT_TRUE(Near(hit.normal, {0.6F, 0, -0.8F}, 0.002F));
+  EXPECT_TRUE(Near(Raycast(ray, 100, MaskOf(soil)).value().normal, -kForward));
+  EXPECT_FALSE(Raycast(ray, 6));
+}
+
+TEST(MeshRayTest, HitsTheNearestTriangleFromEitherSide) {
+  const std::vector<Vec3> positions{{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  const std::vector<std::uint32_t> indices{0, 1, 2, 3, 4, 5};
+  const Mat4 pose = Compose({0, 0, 5}, kNoRotation, Vec3(2));
+  const auto cast = [&](const Ray& ray) {
+    return physics::CastRay(ray, 100, positions, indices, pose);
+  };
+  const auto front = cast({{0.9F, 0.9F, 0}, kForward}).value();
+  EXPECT_NEAR(front.distance, 5, 1e-3);
+  EXPECT_TRUE(Near(front.normal, -kForward));
+  const auto back = cast({{0.9F, 0.9F, 10}, -kForward}).value();
+  EXPECT_NEAR(back.distance, 3, 1e-3);
+  EXPECT_TRUE(Near(back.normal, kForward));
+  EXPECT_FALSE(cast({{1.1F, 1.1F, 0}, kForward}));
+}
+
+}  // namespace
+}  // namespace test
