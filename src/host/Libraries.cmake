@@ -5,3 +5,12 @@ target_link_libraries(host PUBLIC glm::glm PRIVATE nlohmann_json::nlohmann_json)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET GLOBAL stb)
 target_link_libraries(host PRIVATE PkgConfig::stb)
+
+find_package(Freetype REQUIRED)
+find_file(HOST_FONT_FILE Quicksand-Bold.ttf
+  PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/quicksand quicksand TTF)
+if(NOT HOST_FONT_FILE)
+  message(FATAL_ERROR "Quicksand-Bold.ttf is missing: install fonts-quicksand, or set HOST_FONT_FILE")
+endif()
+target_link_libraries(host PRIVATE Freetype::Freetype)
+target_compile_definitions(host PRIVATE HOST_FONT_FILE="${HOST_FONT_FILE}")

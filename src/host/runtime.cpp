@@ -15,6 +15,7 @@
 #include "host/time/scheduler.h"
 #include "host/time/time.h"
 #include "host/tween/tween.h"
+#include "host/ui/steps.h"
 
 namespace host {
 namespace {
@@ -25,6 +26,7 @@ void AddHostTypes(Types& types) {
   types.Add<AudioSource, Camera, ParticleSystem, VirtualCamera>();
   types.loaders[".png"] = &Sprite::FromPng;
   types.loaders[".wav"] = &AudioClip::FromWav;
+  ui::AddTypes(types);
 }
 
 void AdvanceClock(float seconds) {
@@ -74,6 +76,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
 
   scene.RunStarts();
   StepPhysics();
+  ui::StepInput();
 
   scene.RunUpdate();
   scheduler.RunRoutinesAndCalls();
@@ -86,6 +89,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   StepParticles();
 
   scene.DestroyDoomed();
+  ui::StepLayout();
 
   if (draw) draw();
   scheduler.RunEndOfFrame();

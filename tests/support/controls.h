@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/scene/node.h"
+
+/// The player's finger. These only feed `host::input`, so a press lands on whatever lies on top,
+/// and nothing happens until frames run: one for a press, a drag or a release.
+namespace test {
+
+/// Frames after which a tap, or a push of the joystick, has surely taken effect.
+inline constexpr int kGestureFrames = 3;
+
+/// Where the middle of a UI node is seen, on a screen canvas or through the main camera.
+host::Vec2 ScreenPointOf(host::Node& node);
+
+void Press(const host::Vec2& point);
+void DragTo(const host::Vec2& point);
+void Release();
+
+void Tap(const host::Vec2& point);
+
+/// Throws when the node is inactive or off the screen.
+void Tap(host::Node& node);
+
+/// Holds the scene's joystick at that value, pressing it first if need be; `Release` lets go. It
+/// may be called every frame, to steer. Throws when no joystick is shown.
+void PushJoystick(const host::Vec2& value);
+
+}  // namespace test
