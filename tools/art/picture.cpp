@@ -19,8 +19,8 @@ cairo_font_face_t* Lettering() {
   static FT_Library library = nullptr;
   static FT_Face face = nullptr;
   static cairo_font_face_t* const lettering = [] {
-    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, ORVALLO_FONT, 0, &face) != 0) {
-      throw std::runtime_error("cannot read the font " ORVALLO_FONT);
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, HOST_FONT_FILE, 0, &face) != 0) {
+      throw std::runtime_error("cannot read the font " HOST_FONT_FILE);
     }
     return cairo_ft_font_face_create_for_ft_face(face, 0);
   }();
