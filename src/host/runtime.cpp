@@ -33,14 +33,13 @@ bool running = false;
 void AddHostTypes(Types& types) {
   physics::AddTypes(types);
   navigation::AddTypes(types);
+  ui::AddTypes(types);
   types.Add<AudioSource, Camera, ParticleSystem, VirtualCamera>();
   types.Add<Material, MeshRenderer, SkinnedRenderer>();
   types.Add<AnimationGraph, Animator, JointFollower, LookAtConstraint>();
   types.loaders[".glb"] = &Model::Load;
   types.loaders[".png"] = &Sprite::FromPng;
   types.loaders[".wav"] = &AudioClip::FromWav;
-  ui::AddTypes(types);
-  types.loaders[".glb"] = &Model::Load;
 }
 
 void AdvanceClock(float seconds) {
@@ -95,9 +94,9 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   scene.RunUpdate();
   scheduler.RunRoutinesAndCalls();
   tween::Step();
+  navigation::Step();
   StepAnimators();
   StepJointFollowers();
-  navigation::Step();
   StepCameras();
 
   // What was made during this frame starts now, so that it is in its place when first drawn.
