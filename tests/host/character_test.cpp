@@ -73,10 +73,10 @@ TEST_F(CharacterTest, StaysOnTheLandAndFreeWhenAPropGrowsAroundIt) {
     Vec3 walker, prop, size;
     bool hasWall;
   };
-  for (const Case& each : {Case{kZero, kZero, {2, 2, 2}, true},
-                           Case{{3.2F, 0, 0}, {2.8F, 0, 0}, {2, 2, 2}, true},
-                           Case{{3.2F, 0, 0}, {2.8F, 0, 0}, {2, 2, 7.9F}, true},
-                           Case{{3.5F, 0, 0}, {3, 0, 0}, {2, 2, 7.9F}, false}}) {
+  for (const Case& each :
+       {Case{kZero, kZero, {2, 2, 2}, true}, Case{{3.2F, 0, 0}, {2.8F, 0, 0}, {2, 2, 2}, true},
+        Case{{3.2F, 0, 0}, {2.8F, 0, 0}, {2, 2, 7.9F}, true},
+        Case{{3.5F, 0, 0}, {3, 0, 0}, {2, 2, 7.9F}, false}}) {
     wall.SetEnabled(each.hasWall);
     node.SetPosition(each.walker);
     prop.SetSize(each.size);

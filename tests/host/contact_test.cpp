@@ -56,10 +56,19 @@ TEST_F(ContactTest, EveryEndingGivesOneExitToEachSideThatIsLeft) {
     player->SetEnabled(true);
   };
   const std::vector<std::pair<std::function<void()>, Lines>> endings{
-      {[&] { player->Move({5, 0, 0}); }, both},
-      {[&] { teleport({5, 0, 0}); }, both},
+      {[&] {
+         player->Move({5, 0, 0});
+       },
+       both},
+      {[&] {
+         teleport({5, 0, 0});
+       },
+       both},
       {[&] { teleport(kZero); }, {both[0], both[1], "Zone +Player", "Player +Zone"}},
-      {[&] { zone->GetNode().SetPosition({5, 0, 0}); }, both},
+      {[&] {
+         zone->GetNode().SetPosition({5, 0, 0});
+       },
+       both},
       {[&] { zone->GetNode().SetLocalScale(kZero); }, both},
       {[&] { zone->SetTrigger(false); }, both},
       {[&] { zone->SetEnabled(false); }, both},
@@ -143,7 +152,8 @@ TEST_F(ContactTest, QueriesGoByLayerAndSeeThisFramesMoves) {
 }
 
 TEST(MeshRayTest, HitsTheNearestTriangleFromEitherSide) {
-  const std::vector<Vec3> positions{{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  const std::vector<Vec3> positions{{0, 0, 1}, {1, 0, 1}, {0, 1, 1},
+                                    {0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
   const std::vector<std::uint32_t> indices{0, 1, 2, 3, 4, 5};
   const Mat4 pose = Compose({0, 0, 5}, kNoRotation, Vec3(2));
   const auto cast = [&](const Ray& ray) {
