@@ -43,6 +43,7 @@ class Body final : public Component {
  private:
   void OnBuilt() override;
   void OnEnable() override;
+  void OnDisable() override;
   void NoticeTeleport();
   void Place(const Vec3& position);
   const physics::Proxy* FindSolid();
