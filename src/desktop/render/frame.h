@@ -12,11 +12,11 @@ struct Detail {
   int samples = 0;  ///< Of multisampling. Without it, edges are smoothed afterwards.
   int shadowMapSize = 0;
   bool softShadows = false;
-  float smallestCaster = 0;  ///< Things smaller than so many shadow texels cast none.
+  float smallestCaster = 0;  ///< Things lower than so many shadow texels cast none.
 };
 
-inline constexpr Detail kLightDetail{0, 1024, false, 12};
-inline constexpr Detail kBestDetail{4, 2048, true, 0};
+inline constexpr Detail kLightDetail{0, 1024, false, 11};
+inline constexpr Detail kBestDetail{4, 2048, true, 6};
 
 /// The shore map's side, in world units.
 inline constexpr float kShoreMapSpan = 160;

@@ -41,7 +41,7 @@ vec3 Lit() {
 // How much shows through the water: nothing at the foaming surface, most just under it.
 float Clearness() {
   float left = clamp(1.0 - place.y / 3.3, 0.0, 1.0);
-  return clamp(place.y * 5.0 - 0.2, 0.0, 0.85) * left * left;
+  return clamp(place.y * 6.0 - 0.7, 0.0, 0.88) * left * left * (3.0 - 2.0 * left);
 }
 )";
 

@@ -69,35 +69,35 @@ struct MeshQueue::Sight {
   Volume view;
   Volume shadowed;
   Vec3 eye;
+  float seaLevel = 0;
   float smallestCaster = 0;
 };
 
 MeshQueue::MeshQueue() : ball_(Globe(5, 8, host::kOne)), flake_(Globe(2, 6, {1, 0.1F, 0.65F})) {}
 
 void MeshQueue::Gather(const Frame& frame, const Detail& detail) {
-  for (auto* pieces : {&casters, &solid, &blended}) pieces->clear();
+  for (auto* pieces : {&casters, &low, &high, &blended}) pieces->clear();
   store_.DropDead();
-  const Sight sight{Volume(frame.worldToClip), Volume(frame.worldToShadow), frame.eye,
+  const Sight sight{Volume(frame.worldToClip), Volume(frame.worldToShadow), frame.eye, frame.seaLevel,
                     detail.smallestCaster * frame.shadowTexel};
   for (host::Renderer* renderer : host::LiveRenderers()) {
     if (renderer->IsVisible()) host::Guard(renderer, [&] { Add(*renderer, sight); });
   }
   for (const host::ParticleSystem* system : host::ParticleSystems()) Add(*system, sight);
-  for (auto* pieces : {&casters, &solid, &blended}) Sort(*pieces);
+  for (auto* pieces : {&casters, &low, &high, &blended}) Sort(*pieces);
 }
 
 void MeshQueue::GatherSamples() {
   Piece sample = WholeOf(flake_);
   sample.whole = 1;
-  casters = solid = blended = {sample};
+  casters = low = high = blended = {sample};
 }
 
 void MeshQueue::Add(host::Renderer& renderer, const Sight& sight) {
   const host::Bounds bounds = renderer.WorldBounds();
   const Vec3 size = bounds.max - bounds.min;
   const bool isSeen = sight.view.Touches(bounds);
-  const bool casts = renderer.CastsShadows() && size.y > kFlat &&
-                     std::max({size.x, size.y, size.z}) > sight.smallestCaster &&
+  const bool casts = renderer.CastsShadows() && size.y > std::max(kFlat, sight.smallestCaster) &&
                      sight.shadowed.Touches(bounds);
   if (!isSeen && !casts) return;
 
@@ -108,6 +108,7 @@ void MeshQueue::Add(host::Renderer& renderer, const Sight& sight) {
                     .isMirrored = glm::determinant(glm::mat3(node.WorldMatrix())) < 0,
                     .instance = {node.WorldMatrix()},
                     .rank = mesh.LocalBounds().max.y};
+  std::vector<Piece>& solid = size.y > kFlat ? SolidsDownTo(bounds.min.y, sight) : low;
   const std::size_t firstCaster = casters.size();
   const std::size_t firstSolid = solid.size();
   const std::size_t firstBlended = blended.size();
@@ -139,8 +140,12 @@ void MeshQueue::Add(const host::ParticleSystem& system, const Sight& sight) {
     piece.instance = {host::Compose(particle.position, particle.rotation, size),
                       ToVector(particle.color)};
     piece.rank = blends ? distance : 0;
-    (blends ? blended : solid).push_back(piece);
+    (blends ? blended : SolidsDownTo(particle.position.y - size.y, sight)).push_back(piece);
   }
+}
+
+std::vector<Piece>& MeshQueue::SolidsDownTo(float bottom, const Sight& sight) {
+  return bottom < sight.seaLevel ? low : high;
 }
 
 Piece MeshQueue::WholeOf(host::Mesh& mesh) { return {&store_.Rigid(mesh), mesh.Sections()[0]}; }

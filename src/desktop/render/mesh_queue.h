@@ -47,7 +47,8 @@ class MeshQueue {
   void GatherSamples();
 
   std::vector<Piece> casters;
-  std::vector<Piece> solid;
+  std::vector<Piece> low;  ///< Solid, and flat or reaching into the sea.
+  std::vector<Piece> high;  ///< The other solid ones.
   std::vector<Piece> blended;
 
  private:
@@ -55,6 +56,7 @@ class MeshQueue {
 
   void Add(host::Renderer& renderer, const Sight& sight);
   void Add(const host::ParticleSystem& system, const Sight& sight);
+  std::vector<Piece>& SolidsDownTo(float bottom, const Sight& sight);
   Piece WholeOf(host::Mesh& mesh);
 
   MeshStore store_;

@@ -47,8 +47,12 @@ void Painter::DrawWorld(const Frame& frame) {
   if (frame.HasSea()) shores_.Draw(frame);
   meshes_.DrawShadowMap(queue_.casters);
   target_.Begin(frame.screenSize, Vec4(Vec3(frame.haze), 0));
-  meshes_.DrawSolid(queue_.solid);
+  meshes_.DrawSolid(queue_.low);
   sea_.Draw(frame);
+  // Land and sea have most of the pixels and the rest most of the vertices. A software driver can
+  // now paint the former on all cores while it transforms the latter on one.
+  glFlush();
+  meshes_.DrawSolid(queue_.high);
   meshes_.DrawBlended(queue_.blended);
   ui_.DrawInWorld(frame);
   target_.Show();

@@ -78,7 +78,7 @@ float Glint(vec2 at, float blur) {
   float life = max(Wave(time * 0.13 + dice.z) * 0.7 + 0.3, 0.0);
   vec2 offset = (fract(grid) - 0.25 - 0.5 * dice.xy) * cellSize;
   float along = offset.x / (0.2 + 0.45 * dice.y);
-  float width = 0.055 * life * (1.0 - along * along);
+  float width = 0.075 * life * (1.0 - along * along);
   return Edge(width - abs(offset.y), blur) * life * min(0.08 / blur, 1.0);
 }
 
@@ -89,15 +89,15 @@ void main() {
   float swell = Wave(dot(at, vec2(0.11, 0.07)) + time * 0.11);
   float chop = Wave(dot(at, vec2(-0.23, 0.31)) - time * 0.17 + swell * 0.2);
 
-  float near = 1.0 - shore.g;
+  float near = min(1.1 - 1.1 * shore.g, 1.0);
   vec3 water = mix(deep.rgb, shallows.rgb,
                    near * near * (3.0 - 2.0 * near) + (1.0 - near) * 0.035 * (swell + 0.4 * chop));
 
   // A lip of foam breathes at the shore, and thin ripples run in toward it.
   float away = shore.r * 2.0 - 0.5;
-  float lip = Edge(0.24 + 0.06 * swell + 0.045 * chop - away, blur);
+  float lip = Edge(0.22 + 0.06 * swell + 0.04 * chop - away, blur);
   float ripple = abs(fract((away + 0.05 * chop + 0.08 * swell) * 1.5 + time * 0.16) - 0.5) / 1.5;
-  float ripples = Edge(0.04 - ripple, blur) * clamp(1.25 - away, 0.0, 0.65) * min(0.1 / blur, 1.0);
+  float ripples = Edge(0.045 - ripple, blur) * clamp(1.4 - away, 0.0, 0.75) * min(0.1 / blur, 1.0);
   float glint = Glint(at + vec2(0.25 * swell, 0.03 * chop), blur) * shore.g * shore.g * 0.4;
   water = mix(water, foam.rgb, max(lip, ripples + glint));
 
