@@ -5,8 +5,14 @@
 #include "game/economy/purchaser.h"
 #include "game/economy/stall.h"
 #include "game/farming/farm.h"
+#include "game/fishing/fishing_spot.h"
 #include "game/items/pool_manager.h"
 #include "game/player/player_controller.h"
+#include "game/travel/atc_tower.h"
+#include "game/travel/dock.h"
+#include "game/travel/level_select.h"
+#include "game/tutorial/extras.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/island_manager.h"
 #include "game/world/scenery.h"
@@ -22,6 +28,14 @@ host::Types GameTypes() {
   types.Add<Farm, Soil, PlayerController, AudioManager>();
   types.Add<UIManager, CoinDisplay, FPSCounter, LineTension, ProgressBar>();
   types.Add<ItemInfo, ItemPriceInfo, CropInfo, MerchantInfo, ProductInfo, FullMessage, SiloInfo>();
+  types.Add<FishingSpot, FishController>();
+  types.Add<Dock, Minimap, DockButton, ATCTower, Helicopter, LevelSelect, MainMenu>();
+
+  using namespace Tutorial;
+  types.Add<TutorialManager, TutorialStepSetting, TutorialAnalytics, TutorialPlayer>();
+  types.Add<Target, TargetManager, FocusArrow, FocusArrowManager, LockTargetArrow>();
+  types.Add<TutorialTest, TutorialUIHand, TutorialBridge, TutorialStep>();
+  types.Add<LookAtTargetManager, TutorialManagerWrapper>();
   return types;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/farming/farm.h"
+#include "game/travel/minimap.h"
 #include "game/ui/readouts.h"
 #include "game/ui/world_widgets.h"
 #include "host/ui/button.h"
@@ -47,6 +48,7 @@ class UIManager final : public host::Component {
   Orvallo::SiloInfo& SiloInfo() const { return *siloInfo; }
   Orvallo::ProgressBar& ProgressBar() const { return *progressBar; }
   Orvallo::LineTension& LineTension() const { return *lineTension; }
+  Orvallo::Minimap& Minimap() const { return *minimap; }
 
   // Raised after the click has had its effect.
   host::Event<> OnFarmingButtonClick;
@@ -54,6 +56,8 @@ class UIManager final : public host::Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void FinishOpeningFade();
   void ShowButton(host::Button& button, host::Ref<host::Sprite> icon, Action onClick);
@@ -66,6 +70,7 @@ class UIManager final : public host::Component {
   host::Ref<host::Button> activityButton;  ///< Its first child is its icon.
   host::Ref<Orvallo::ProgressBar> progressBar;
   host::Ref<Orvallo::LineTension> lineTension;
+  host::Ref<Orvallo::Minimap> minimap;
   host::Ref<host::Button> minimapButton;
   host::Ref<host::Image> screenFader;       ///< Opaque in scene data.
   std::vector<host::Ref<host::Node>> huds;  ///< What `ToggleHUD` switches.
