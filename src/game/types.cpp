@@ -5,6 +5,7 @@
 #include "game/economy/purchaser.h"
 #include "game/economy/stall.h"
 #include "game/farming/farm.h"
+#include "game/farming/fruit_tree.h"
 #include "game/fishing/fishing_spot.h"
 #include "game/items/pool_manager.h"
 #include "game/player/player_controller.h"
@@ -25,7 +26,7 @@ host::Types GameTypes() {
   types.Add<IslandManager, Island, Decoration, FixStaticObject, TileEdge>();
   types.Add<ItemData, CropData, Inventory, PoolManager>();
   types.Add<Purchaser, Stall, StallManager, Merchant>();
-  types.Add<Farm, Soil, PlayerController, AudioManager>();
+  types.Add<Farm, Soil, FruitTree, PlayerController, AudioManager>();
   types.Add<UIManager, CoinDisplay, FPSCounter, LineTension, ProgressBar>();
   types.Add<ItemInfo, ItemPriceInfo, CropInfo, MerchantInfo, ProductInfo, FullMessage, SiloInfo>();
   types.Add<FishingSpot, FishController>();
