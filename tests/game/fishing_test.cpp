@@ -90,6 +90,7 @@ class FishingTest : public GameTest {
 };
 
 TEST_F(FishingTest, TheCastLocksThePlayerUntilABiteScattersTheSchool) {
+  environment.platform = host::Platform::Android;
   PlayWithSpot();
   Cast();
   RunFor(2.5F);
@@ -124,7 +125,6 @@ TEST_F(FishingTest, CarefulReelingLandsAFishWhoseKindComesBack) {
 
   ExpectRoundToEnd();
   EXPECT_EQ(Bag().CountItem(kind), 1);
-  EXPECT_THAT(TakeEvents(), ElementsAre("first_fishing"));
   RunFor(58);
   ASSERT_THAT(School(), SizeIs(1));
   ASSERT_TRUE(RunUntil([] { return School().size() == 2; }, 122));

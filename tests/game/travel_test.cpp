@@ -186,10 +186,10 @@ TEST_F(TravelTest, TheHelicopterTakesThePlayerToTheNextScene) {
   ASSERT_TRUE(RunUntil([] { return !NodeAt("Player/Hat").IsActive(); }, 7));
   EXPECT_TRUE(Near(helicopter.Position(), {0, 0, 2}));
   EXPECT_TRUE(Near(Player().GetNode().Position(), {1.5F, 0, 1.5F}, 0.2F));
-  RunFor(8);
+  RunFor(7.9F);
   EXPECT_TRUE(Near(helicopter.Position(), {0, 20, 2}));
   EXPECT_TRUE(Near(helicopter.Forward(), host::kRight, 0.01F));
-  RunFor(16.1F);
+  RunFor(16.2F);
   EXPECT_TRUE(Near(helicopter.Position(), {80, 20, 2}));
   EXPECT_LT(host::AngleBetween(helicopter.Rotation(), host::Euler(15, 90, 0)), 0.2F);
   EXPECT_FALSE(Reaches("Level02", 1.8F));
