@@ -1,5 +1,8 @@
 #include "game/types.h"
 
+#include "game/animals/barn.h"
+#include "game/animals/dairy_animal.h"
+#include "game/animals/fiber_animal.h"
 #include "game/audio/audio_manager.h"
 #include "game/economy/merchant.h"
 #include "game/economy/purchaser.h"
@@ -15,6 +18,7 @@
 #include "game/tutorial/extras.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/ui_manager.h"
+#include "game/workers/silo.h"
 #include "game/world/island_manager.h"
 #include "game/world/scenery.h"
 #include "telemetry/types.h"
@@ -27,6 +31,8 @@ host::Types GameTypes() {
   types.Add<ItemData, CropData, Inventory, PoolManager>();
   types.Add<Purchaser, Stall, StallManager, Merchant>();
   types.Add<Farm, Soil, FruitTree, PlayerController, AudioManager>();
+  types.Add<Silo, Farmer, SiloUpgrade, FarmerUpgrade>();
+  types.Add<Animal, AnimalController, DairyAnimal, Teat, FiberAnimal, Wool, Barn, AnimalUpgrade>();
   types.Add<UIManager, CoinDisplay, FPSCounter, LineTension, ProgressBar>();
   types.Add<ItemInfo, ItemPriceInfo, CropInfo, MerchantInfo, ProductInfo, FullMessage, SiloInfo>();
   types.Add<FishingSpot, FishController>();

@@ -140,7 +140,7 @@ void FruitTree::ShakeCrown() {
   tween::ShakeRotation(GetNode(), strength, duration,
                        {.vibrato = vibrato, .randomness = randomness, .fadeOut = fadeOut});
   host::Instantiate(leavesParticle, GetNode().Position(), host::kNoRotation);
-  AudioManager::Instance()->PlaySFX(rustleSound, /*pauseBGM=*/false, 1, /*waitForCooldown=*/true);
+  PlaySound(rustleSound);
   Vibration::Vibrate(Vibration::kBuzz);
 }
 

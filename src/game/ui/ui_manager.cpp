@@ -29,6 +29,8 @@ void UIManager::Describe(host::Fields& fields) {
   fields("farmingIcons", farmingIcons);
   fields("siloInfo", siloInfo);
   fields("fullMessagePrefab", fullMessagePrefab);
+  fields("siloUpgrade", siloUpgrade);
+  fields("animalUpgrade", animalUpgrade);
   fields("productInfoPrefab", productInfoPrefab);
   fields("merchantInfoPrefab", merchantInfoPrefab);
   fields("OnFarmingButtonClick", OnFarmingButtonClick);

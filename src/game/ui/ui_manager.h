@@ -4,7 +4,9 @@
 
 #include "game/farming/farm.h"
 #include "game/travel/minimap.h"
+#include "game/ui/animal_upgrade.h"
 #include "game/ui/readouts.h"
+#include "game/ui/silo_upgrade.h"
 #include "game/ui/world_widgets.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
@@ -46,6 +48,8 @@ class UIManager final : public host::Component {
   MerchantInfo& DisplayMerchantInfo(Merchant& merchant);
 
   Orvallo::SiloInfo& SiloInfo() const { return *siloInfo; }
+  Orvallo::SiloUpgrade& SiloUpgrade() const { return *siloUpgrade; }
+  Orvallo::AnimalUpgrade& AnimalUpgrade() const { return *animalUpgrade; }
   Orvallo::ProgressBar& ProgressBar() const { return *progressBar; }
   Orvallo::LineTension& LineTension() const { return *lineTension; }
   Orvallo::Minimap& Minimap() const { return *minimap; }
@@ -80,6 +84,8 @@ class UIManager final : public host::Component {
   std::vector<host::Ref<host::Sprite>> farmingIcons;  ///< By `Farm::State`.
   host::Ref<Orvallo::SiloInfo> siloInfo;
   host::Template<FullMessage> fullMessagePrefab;
+  host::Ref<Orvallo::SiloUpgrade> siloUpgrade;
+  host::Ref<Orvallo::AnimalUpgrade> animalUpgrade;
   host::Template<ProductInfo> productInfoPrefab;
   host::Template<MerchantInfo> merchantInfoPrefab;
 
