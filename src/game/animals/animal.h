@@ -22,6 +22,8 @@ class Animal : public host::Component {
 
   void Describe(host::Fields& fields) override;
 
+  bool HasProduct() const { return hasProduct; }
+
  protected:
   void OnCreate() override;
 
