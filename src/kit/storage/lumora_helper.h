@@ -1,0 +1,16 @@
+#pragma once
+
+
+#include "kit/storage/row_column_height.h"
+
+namespace Tindermark::LumoraEngine::Helpers {
+
+namespace LumoraHelper {
+
+/// A slot's position from the middle of the stack's lowest layer. Slots beyond the capacity go on
+/// upward.
+Vec3 GetPoint(int currentIndex, const Interactables::RowColumnHeight& rowColumnHeight);
+
+}  // namespace LumoraHelper
+
+}  // namespace Tindermark::LumoraEngine::Helpers
