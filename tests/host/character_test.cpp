@@ -73,10 +73,10 @@ TEST_F(CharacterTest, StaysOnTheLandAndFreeWhenAPropGrowsAroundIt) {
     Vec3 walker, prop, size;
     bool hasWall;
   };
-  for (const Case& each : {Case{kZero, kZero, {2, 2, 2}, true},
-                           Case{{3.2F, 0, 0}, {2.8F, 0, 0}, {2, 2, 2}, true},
-                           Case{{3.2F, 0, 0}, {2.8F, 0, 0}, {2, 2, 7.9F}, true},
-                           Case{{3.5F, 0, 0}, {3, 0, 0}, {2, 2, 7.9F}, false}}) {
+  for (const Case& each :
+       {Case{kZero, kZero, {2, 2, 2}, true}, Case{{3.2F, 0, 0}, {2.8F, 0, 0}, {2, 2, 2}, true},
+        Case{{3.2F, 0, 0}, {2.8F, 0, 0}, {2, 2, 7.9F}, true},
+        Case{{3.5F, 0, 0}, {3, 0, 0}, {2, 2, 7.9F}, false}}) {
     wall.SetEnabled(each.hasWall);
     node.SetPosition(each.walker);
     prop.SetSize(each.size);
@@ -90,6 +90,21 @@ TEST_F(CharacterTest, StaysOnTheLandAndFreeWhenAPropGrowsAroundIt) {
     EXPECT_GT(Distance(node.Position(), before), 1.9F);
     EXPECT_LT(farthestFromGround, 0.02F);
   }
+}
+
+TEST_F(CharacterTest, StandsItsGroundWhileAWalledIslandBouncesUpBesideIt) {
+  AddFloor(0);
+  AddBox("Own Wall", {4, 1, 0}, {0.2F, 2, 8});
+  Node& island = AddNode("Island", {8, 0, 0});
+  AddFloor(8).GetNode().SetParent(&island);
+  AddBox("Thick Wall", {4, 1, 0}, {1, 2, 8}).GetNode().SetParent(&island);
+  island.SetLocalScale(kZero);
+  tween::Jump(island, island.Position(), 2, 1, 1).Ease(Ease::OutBounce);
+  tween::Scale(island, kOne, 1).Ease(Ease::OutBounce);
+  node.SetPosition({3.4F, 0, 0});
+  Walk({3, 0, 0}, 1.5F);
+  EXPECT_TRUE(Near(node.Position(), {3, 0, 0}, 0.01F));
+  EXPECT_LT(farthestFromGround, 0.02F);
 }
 
 TEST_F(CharacterTest, IsFreedFromAFloorAndAWallThatItWasPutInto) {

@@ -1,6 +1,6 @@
+#include "host/graphics/mesh.h"
 #include "host/navigation/nav_agent.h"
 #include "host/physics/queries.h"
-#include "host/physics/shape.h"
 #include "yard.h"
 
 namespace test {
@@ -56,10 +56,19 @@ TEST_F(ContactTest, EveryEndingGivesOneExitToEachSideThatIsLeft) {
     player->SetEnabled(true);
   };
   const std::vector<std::pair<std::function<void()>, Lines>> endings{
-      {[&] { player->Move({5, 0, 0}); }, both},
-      {[&] { teleport({5, 0, 0}); }, both},
+      {[&] {
+         player->Move({5, 0, 0});
+       },
+       both},
+      {[&] {
+         teleport({5, 0, 0});
+       },
+       both},
       {[&] { teleport(kZero); }, {both[0], both[1], "Zone +Player", "Player +Zone"}},
-      {[&] { zone->GetNode().SetPosition({5, 0, 0}); }, both},
+      {[&] {
+         zone->GetNode().SetPosition({5, 0, 0});
+       },
+       both},
       {[&] { zone->GetNode().SetLocalScale(kZero); }, both},
       {[&] { zone->SetTrigger(false); }, both},
       {[&] { zone->SetEnabled(false); }, both},
@@ -142,20 +151,25 @@ TEST_F(ContactTest, QueriesGoByLayerAndSeeThisFramesMoves) {
   EXPECT_FALSE(Raycast(ray, 6));
 }
 
-TEST(MeshRayTest, HitsTheNearestTriangleFromEitherSide) {
-  const std::vector<Vec3> positions{{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  const std::vector<std::uint32_t> indices{0, 1, 2, 3, 4, 5};
-  const Mat4 pose = Compose({0, 0, 5}, kNoRotation, Vec3(2));
-  const auto cast = [&](const Ray& ray) {
-    return physics::CastRay(ray, 100, positions, indices, pose);
-  };
-  const auto front = cast({{0.9F, 0.9F, 0}, kForward}).value();
-  EXPECT_NEAR(front.distance, 5, 1e-3);
+TEST_F(ContactTest, AMeshIsMetByRaysFromEitherSideAndByNothingElse) {
+  Mesh mesh({.positions = {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+             .indices = {0, 1, 2, 3, 4, 5}});
+  auto& wool = AddNode("Wool", {0, 0, 5}).Add<MeshCollider>();
+  wool.SetMesh(mesh);
+  wool.GetNode().SetLocalScale(Vec3(2));
+  const RayHit front = Raycast({{0.9F, 0.9F, 0}, kForward}, 100).value();
+  EXPECT_TRUE(Near(front.point, {0.9F, 0.9F, 5}));
   EXPECT_TRUE(Near(front.normal, -kForward));
-  const auto back = cast({{0.9F, 0.9F, 10}, -kForward}).value();
-  EXPECT_NEAR(back.distance, 3, 1e-3);
+  const RayHit back = Raycast({{0.9F, 0.9F, 10}, -kForward}, 100).value();
+  EXPECT_TRUE(Near(back.point, {0.9F, 0.9F, 7}));
   EXPECT_TRUE(Near(back.normal, kForward));
-  EXPECT_FALSE(cast({{1.1F, 1.1F, 0}, kForward}));
+  EXPECT_FALSE(Raycast({{1.1F, 1.1F, 0}, kForward}, 100));
+
+  AddZone("Animal", {0, 0, 5}).GetNode().Add<NavAgent>();
+  auto& player = AddFigure("Player", {1, 0, 8});
+  player.Move({0, 0, -1.2F});
+  EXPECT_TRUE(Near(player.GetNode().Position(), {1, 0, 6.8F}));
+  EXPECT_THAT(Hear(), IsEmpty());
 }
 
 }  // namespace

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/animation/live_list.h"
 #include "host/animation/playback.h"
 #include "host/core/text.h"
+#include "host/scene/live.h"
 #include "host/scene/node.h"
 #include "host/time/time.h"
 
 namespace host {
 
 using animation::ParameterKind;
-using LiveAnimators = animation::LiveList<Animator>;
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
@@ -26,8 +25,8 @@ void Animator::OnBuilt() {
   for (const auto& layer : graph.layers) layers_.emplace_back(layer);
 }
 
-void Animator::OnEnable() { PerRun<LiveAnimators>().Add(*this); }
-void Animator::OnDisable() { PerRun<LiveAnimators>().Remove(*this); }
+void Animator::OnEnable() { Live<Animator>::Add(*this); }
+void Animator::OnDisable() { Live<Animator>::Remove(*this); }
 
 std::size_t Animator::CheckedParameter(const ParameterId& id, ParameterKind kind) const {
   const int index = values_.empty() ? animation::kNoParameter : graph_->Get().FindParameter(id);
@@ -201,6 +200,8 @@ void Animator::RefreshPose() {
   }
 }
 
-void StepAnimators() { PerRun<LiveAnimators>().Run(&Animator::Step); }
+void StepAnimators() {
+  Live<Animator>::ForEach([](Animator& each) { each.Step(); });
+}
 
 }  // namespace host

@@ -1,14 +1,12 @@
 #include "host/animation/constraints.h"
 
 #include "host/animation/animator.h"
-#include "host/animation/live_list.h"
 #include "host/core/per_run.h"
 #include "host/data/fields.h"
+#include "host/scene/live.h"
 #include "host/scene/node.h"
 
 namespace host {
-
-using LiveFollowers = animation::LiveList<JointFollower>;
 
 void JointFollower::Describe(Fields& fields) { fields("joint", joint_); }
 
@@ -16,11 +14,11 @@ void JointFollower::OnBuilt() { offset_ = {GetNode().LocalPosition(), GetNode().
 
 void JointFollower::OnEnable() {
   Attach();
-  PerRun<LiveFollowers>().Add(*this);
+  Live<JointFollower>::Add(*this);
   Follow();
 }
 
-void JointFollower::OnDisable() { PerRun<LiveFollowers>().Remove(*this); }
+void JointFollower::OnDisable() { Live<JointFollower>::Remove(*this); }
 
 void JointFollower::OnDataCheck() {
   // A template's root gets its animator from wherever it is placed.
@@ -42,7 +40,9 @@ void JointFollower::Follow() {
   GetNode().SetRotation(body.Rotation() * pose.rotation);
 }
 
-void StepJointFollowers() { PerRun<LiveFollowers>().Run(&JointFollower::Follow); }
+void StepJointFollowers() {
+  Live<JointFollower>::ForEach([](JointFollower& each) { each.Follow(); });
+}
 
 void LookAtConstraint::Source::Describe(Fields& fields) {
   fields("node", node);

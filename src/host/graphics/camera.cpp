@@ -6,6 +6,7 @@
 
 #include "host/data/fields.h"
 #include "host/input/input.h"
+#include "host/scene/live.h"
 #include "host/scene/node.h"
 #include "host/time/time.h"
 #include "host/tween/ease.h"
@@ -15,7 +16,6 @@ namespace {
 
 struct Cameras {
   Ref<Camera> main;
-  std::vector<VirtualCamera*> switchedOn;  ///< In that order.
 };
 
 void DescribeLens(Fields& fields, Lens& lens) {
@@ -89,10 +89,10 @@ void VirtualCamera::Describe(Fields& fields) {
 
 void VirtualCamera::OnEnable() {
   inPlace_ = false;
-  PerRun<Cameras>().switchedOn.push_back(this);
+  Live<VirtualCamera>::Add(*this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(PerRun<Cameras>().switchedOn, this); }
+void VirtualCamera::OnDisable() { Live<VirtualCamera>::Remove(*this); }
 
 void VirtualCamera::Aim() {
   Node& node = GetNode();
@@ -107,12 +107,12 @@ void VirtualCamera::Aim() {
 Ref<Camera> MainCamera() { return PerRun<Cameras>().main; }
 
 Ref<VirtualCamera> LiveCamera() {
-  const auto& switchedOn = PerRun<Cameras>().switchedOn;
+  const auto& switchedOn = Live<VirtualCamera>::All();
   return switchedOn.empty() ? nullptr : switchedOn.back();
 }
 
 void StepCameras() {
-  for (VirtualCamera* camera : PerRun<Cameras>().switchedOn) Guard(camera, [&] { camera->Aim(); });
+  Live<VirtualCamera>::ForEach([](VirtualCamera& camera) { camera.Aim(); });
   Camera* main = MainCamera().Get();
   if (main != nullptr && LiveCamera()) Guard(main, [&] { main->Track(*LiveCamera()); });
 }

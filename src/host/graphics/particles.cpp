@@ -5,6 +5,7 @@
 
 #include "host/data/fields.h"
 #include "host/math/random.h"
+#include "host/scene/live.h"
 #include "host/scene/node.h"
 #include "host/time/time.h"
 
@@ -13,8 +14,7 @@ namespace {
 
 constexpr std::size_t kMostParticles = 500;
 
-struct Emitters {
-  std::vector<ParticleSystem*> live;
+struct Sprayer {
   Random random{SeedFor("particles")};
 };
 
@@ -51,12 +51,12 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::OnEnable() {
-  PerRun<Emitters>().live.push_back(this);
+  Live<ParticleSystem>::Add(*this);
   if (playOnEnable_) Play();
 }
 
 void ParticleSystem::OnDisable() {
-  std::erase(PerRun<Emitters>().live, this);
+  Live<ParticleSystem>::Remove(*this);
   Stop();
   particles_.clear();
 }
@@ -83,7 +83,7 @@ void ParticleSystem::Step(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-  Random& random = PerRun<Emitters>().random;
+  Random& random = PerRun<Sprayer>().random;
   const auto within = [&](const Vec2& range) { return random.Range(range.x, range.y); };
   for (; count > 0 && particles_.size() < kMostParticles && !colors_.empty(); --count) {
     const Vec2 lean = random.InUnitCircle();
@@ -98,7 +98,7 @@ void ParticleSystem::Emit(int count) {
   }
 }
 
-std::span<ParticleSystem* const> ParticleSystems() { return PerRun<Emitters>().live; }
+std::span<ParticleSystem* const> ParticleSystems() { return Live<ParticleSystem>::All(); }
 
 void StepParticles() {
   for (ParticleSystem* system : ParticleSystems()) system->Step(DeltaTime());

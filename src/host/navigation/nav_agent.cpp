@@ -6,7 +6,7 @@
 #include "host/data/fields.h"
 #include "host/navigation/nav_mesh.h"
 #include "host/physics/world.h"
-#include "host/scene/roster.h"
+#include "host/scene/live.h"
 
 namespace host {
 namespace {
@@ -25,9 +25,13 @@ void NavAgent::Describe(Fields& fields) {
   fields("baseOffset", baseOffset_);
 }
 
-void NavAgent::OnBuilt() {
-  PerRun<physics::World>().AddCharacter(*this);
-  PerRun<Roster<NavAgent>>().Add(*this);
+void NavAgent::OnBuilt() { PerRun<physics::World>().AddCharacter(*this); }
+
+void NavAgent::OnEnable() { Live<NavAgent>::Add(*this); }
+
+void NavAgent::OnDisable() {
+  Live<NavAgent>::Remove(*this);
+  ResetPath();
 }
 
 void NavAgent::SetBaseOffset(float offset) {

@@ -44,7 +44,8 @@ class NavAgent final : public Component {
 
  private:
   void OnBuilt() override;
-  void OnDisable() override { ResetPath(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
   /// Finds the footing and the path anew.
   void Plan();

@@ -95,7 +95,7 @@ std::optional<Vec3> NavMesh::Sample(const Vec3& point, float maxDistance) const 
 }
 
 std::optional<Vec3> NavMesh::Footing(const Vec3& point) const {
-  if (const auto nearby = Sample(point, kNearby)) return nearby;
+  if (auto nearby = Sample(point, kNearby)) return nearby;
 
   // In a prop or above the ground, look further. On land that no build has seen, wait for one.
   const auto tile = tiles_.find(TileKey::At(point));

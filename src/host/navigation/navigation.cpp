@@ -3,7 +3,7 @@
 #include "host/data/types.h"
 #include "host/navigation/nav_agent.h"
 #include "host/navigation/nav_surface.h"
-#include "host/scene/roster.h"
+#include "host/scene/live.h"
 #include "host/time/time.h"
 
 namespace host::navigation {
@@ -11,7 +11,7 @@ namespace host::navigation {
 void AddTypes(Types& types) { types.Add<NavSurface, NavAgent>(); }
 
 void Step() {
-  PerRun<Roster<NavAgent>>().ForEachLive([](NavAgent& agent) { agent.Advance(DeltaTime()); });
+  Live<NavAgent>::ForEach([](NavAgent& agent) { agent.Advance(DeltaTime()); });
 }
 
 }  // namespace host::navigation

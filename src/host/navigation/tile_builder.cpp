@@ -158,7 +158,8 @@ std::vector<unsigned char> TileBuilder::Build(TileKey key, std::span<const Shape
 
   rcContext context(/*state=*/false);
   const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
-  Require(rcCreateHeightfield(&context, *field, cells, cells, &min.x, &max.x, kCellSize, kCellHeight));
+  Require(
+      rcCreateHeightfield(&context, *field, cells, cells, &min.x, &max.x, kCellSize, kCellHeight));
   for (const Shape& shape : shapes) Rasterize(context, shape, level_ + settings_.maxHeight, *field);
 
   const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);

@@ -3,7 +3,7 @@
 #include "host/data/fields.h"
 #include "host/physics/walker.h"
 #include "host/physics/world.h"
-#include "host/scene/roster.h"
+#include "host/scene/live.h"
 
 namespace host {
 namespace {
@@ -35,12 +35,14 @@ void CharacterController::Move(const Vec3& motion) {
 
 void Body::Describe(Fields& fields) { fields("useGravity", useGravity_); }
 
-void Body::OnBuilt() {
-  PerRun<World>().AddCharacter(*this);
-  PerRun<Roster<Body>>().Add(*this);
-}
+void Body::OnBuilt() { PerRun<World>().AddCharacter(*this); }
 
-void Body::OnEnable() { stepStart_ = stepEnd_ = placedAt_ = GetNode().Position(); }
+void Body::OnDisable() { Live<Body>::Remove(*this); }
+
+void Body::OnEnable() {
+  Live<Body>::Add(*this);
+  stepStart_ = stepEnd_ = placedAt_ = GetNode().Position();
+}
 
 void Body::Advance(float seconds) {
   NoticeTeleport();

@@ -23,7 +23,8 @@ class CharacterController final : public CapsuleCollider {
 };
 
 /// Moves its node by a velocity in each physics step, with the shape of the first solid collider on
-/// the node or below it. Nothing turns it or slows it down. Setting the node's position teleports it.
+/// the node or below it. Nothing turns it or slows it down. Setting the node's position teleports
+/// it.
 class Body final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -35,12 +36,14 @@ class Body final : public Component {
 
   void Advance(float seconds);
 
-  /// Puts the node that share of the way through the last step, so that it glides at any frame rate.
+  /// Puts the node that share of the way through the last step, so that it glides at any frame
+  /// rate.
   void Show(float share);
 
  private:
   void OnBuilt() override;
   void OnEnable() override;
+  void OnDisable() override;
   void NoticeTeleport();
   void Place(const Vec3& position);
   const physics::Proxy* FindSolid();

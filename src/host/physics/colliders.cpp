@@ -79,12 +79,7 @@ Shape CapsuleCollider::WorldShape() const { return RoundShape(radius_, height_);
 void MeshCollider::Describe(Fields& fields) { fields("mesh", mesh_); }
 
 Shape MeshCollider::WorldShape() const {
-  Bounds bounds;
-  if (mesh_) {
-    for (const Vec3& position : mesh_->Positions()) {
-      bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-    }
-  }
+  const Bounds bounds = mesh_ ? mesh_->LocalBounds() : Bounds{};
   return BoxShape((bounds.min + bounds.max) / 2.0F, bounds.max - bounds.min);
 }
 

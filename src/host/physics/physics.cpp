@@ -3,23 +3,24 @@
 #include "host/data/types.h"
 #include "host/physics/characters.h"
 #include "host/physics/world.h"
-#include "host/scene/roster.h"
+#include "host/scene/live.h"
 #include "host/time/time.h"
 
 namespace host::physics {
 
 void AddTypes(Types& types) {
-  types.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController, Body>();
+  types
+      .Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController, Body>();
 }
 
 void Step() {
-  PerRun<Roster<Body>>().ForEachLive([](Body& body) { body.Advance(kPhysicsStep); });
+  Live<Body>::ForEach([](Body& body) { body.Advance(kPhysicsStep); });
   auto& world = PerRun<World>();
   world.GetContacts().Update(world);
 }
 
 void ShowBodies(float share) {
-  PerRun<Roster<Body>>().ForEachLive([&](Body& body) { body.Show(share); });
+  Live<Body>::ForEach([&](Body& body) { body.Show(share); });
 }
 
 void SendExits() { PerRun<World>().GetContacts().SendExits(); }

@@ -54,16 +54,20 @@ Walker::Outcome Walker::Move(const Shape& character, const Vec3& motion) {
   const float reach = 2 * Length(motion) + kSafeDrop;
   Shape shape = Rounded(character);
   Survey(shape, reach);
-  if (!intruders_.empty()) {
+  const bool wasIntruded = !intruders_.empty();
+  if (wasIntruded) {
     if (!IsOverGround(shape)) shape = LiftOutOfFloor(shape);
     Survey(shape, kLongestPush + kSafeDrop);
     shape = PushAside(shape);
     Survey(shape, reach);
   }
 
-  // An intruder may be the very wall that guards the edge of the land.
+  // An intruder may be a prop whose rising edge would carry the character up, or the very wall that
+  // guards the edge of the land.
   const Shape walked = Walk(shape, Level(motion));
-  if (intruders_.empty() || IsOverGround(walked) || !IsOverGround(shape)) shape = walked;
+  const bool isUnsafe = wasIntruded && (walked.centre.y > shape.centre.y + kSkin ||
+                                        (IsOverGround(shape) && !IsOverGround(walked)));
+  if (!isUnsafe) shape = walked;
   shape = RiseOrFall(shape, motion.y);
 
   const auto below = FirstImpact(shape, -kUp, kSkin);
@@ -167,7 +171,8 @@ Shape Walker::PushAside(const Shape& shape) const {
   for (int i = 0; i < kPushDirections; ++i) {
     const Vec3 direction = AngleAxis(360.0F * static_cast<float>(i) / kPushDirections, kUp) * away;
     float distance = 0;
-    for (const Shape& each : intruders_) distance = std::max(distance, WayOut(shape, direction, each));
+    for (const Shape& each : intruders_)
+      distance = std::max(distance, WayOut(shape, direction, each));
     if (distance >= shortest) continue;
 
     const Shape pushed = Walk(shape, Level(direction) * distance);

@@ -122,7 +122,8 @@ void Node::SetLocalScale(const Vec3& scale) {
 
 void Node::SetPosition(const Vec3& position) {
   const Node* parent = Parent();
-  SetLocalPosition(parent != nullptr ? parent->ToLocal(position, localPosition_) : position);
+  if (parent == nullptr) return SetLocalPosition(position);
+  SetLocalPosition(parent->ToLocal(position, localPosition_));
 }
 
 void Node::SetRotation(const Quat& rotation) {

@@ -48,7 +48,7 @@ Vec4 PunchAt(const Track& track, float u) {
 Vec4 JumpAt(const Track& track, float u) {
   const float arcs = u * static_cast<float>(track.count);
   const float s = arcs - std::floor(arcs);
-  return glm::mix(track.from, track.to, u) + Vec4(0, track.power * 4 * s * (1 - s), 0, 0);
+  return track.Along(u) + Vec4(0, track.power * 4 * s * (1 - s), 0, 0);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ Vec4 ValueAt(const Track& track, float u) {
       return AsValue(AsRotation(track.from) * AngleAxis(track.power * u, track.axis));
     case Path::Punch: return u == 1 ? track.from : PunchAt(track, u);
     case Path::Shake: return u == 1 ? track.from : ShakeAt(track, u);
-    default: return u == 1 ? track.to : track.from + (track.to - track.from) * u;
+    default: return u == 1 ? track.to : track.Along(u);
   }
 }
 

@@ -33,6 +33,21 @@ float EndlessProgress(const Track& track, double passes) {
   return track.loop == Loop::Incremental ? static_cast<float>(pass + u) : u;
 }
 
+/// Nearly every step is that of a straight tween in mid-flight, which needs none of `Seek`'s cases.
+/// False when this is not such a step.
+bool GlideAlong(Track& track, double elapsed) {
+  const auto time = static_cast<float>(elapsed - track.delay);
+  Object* target = Resolve(track.target);
+  if (track.path != Path::Line || !track.begun || time < 0 ||
+      time + kShortestLoop >= track.duration || target == nullptr || IsGone(track.owner)) {
+    return false;
+  }
+  track.elapsed = elapsed;
+  track.channel->set(*target,
+                     track.Along(Eased(track.ease, time / track.duration, track.overshoot)));
+  return true;
+}
+
 }  // namespace
 
 Track& Player::Make(Object* target, Path path, float seconds) {
@@ -62,7 +77,8 @@ void Player::Step() {
       if (IsGone(track.target) || IsGone(track.owner)) Kill(track);
     } else {
       try {
-        Seek(track, track.elapsed + (track.unscaled ? clock.unscaledDelta : clock.delta), true);
+        const double elapsed = track.elapsed + (track.unscaled ? clock.unscaledDelta : clock.delta);
+        if (!GlideAlong(track, elapsed)) Seek(track, elapsed, /*withCallbacks=*/true);
       } catch (...) {
         LogCurrentException(Resolve(track.target));
         Kill(track);

@@ -14,6 +14,8 @@ enum class Path : std::uint8_t { Line, Jump, Turn, Spin, Punch, Shake, Number, I
 
 /// One tween. What a plain move reads on each frame comes first.
 struct Track {
+  Vec4 Along(float u) const { return from + (to - from) * u; }
+
   Handle target;
   Handle owner;  ///< Of the completion callback.
   const Channel* channel = nullptr;

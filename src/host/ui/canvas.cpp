@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/input/input.h"
-#include "host/ui/registry.h"
+#include "host/scene/live.h"
 
 namespace host {
 
@@ -18,11 +18,11 @@ void Canvas::OnBuilt() {
 }
 
 void Canvas::OnEnable() {
-  ui::Live<Canvas>::Add(*this);
+  Live<Canvas>::Add(*this);
   FitScreen();
 }
 
-void Canvas::OnDisable() { ui::Live<Canvas>::Remove(*this); }
+void Canvas::OnDisable() { Live<Canvas>::Remove(*this); }
 
 void Canvas::FitScreen() {
   Node& node = GetNode();

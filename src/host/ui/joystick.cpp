@@ -4,8 +4,8 @@
 
 #include "host/core/text.h"
 #include "host/input/input.h"
+#include "host/scene/live.h"
 #include "host/time/time.h"
-#include "host/ui/registry.h"
 
 namespace host {
 namespace {
@@ -19,7 +19,7 @@ float Held(Key letter, Key arrow) {
 }  // namespace
 
 float Joystick::Axis(std::string_view name) {
-  const auto& live = ui::Live<Joystick>::All();
+  const auto& live = Live<Joystick>::All();
   const Vec2 value = live.empty() ? Vec2(0) : live.back()->value_;
   if (name == "Horizontal") return value.x;
   if (name == "Vertical") return value.y;
@@ -27,7 +27,7 @@ float Joystick::Axis(std::string_view name) {
 }
 
 bool Joystick::ButtonPressed(std::string_view name) {
-  return std::ranges::any_of(ui::Live<VirtualButton>::All(), [&](const VirtualButton* button) {
+  return std::ranges::any_of(Live<VirtualButton>::All(), [&](const VirtualButton* button) {
     return button->pressFrame_ == FrameNumber() && button->name_ == name;
   });
 }
@@ -47,10 +47,10 @@ void Joystick::OnBuilt() {
   throw Failure("a joystick needs a base and a knob");
 }
 
-void Joystick::OnEnable() { ui::Live<Joystick>::Add(*this); }
+void Joystick::OnEnable() { Live<Joystick>::Add(*this); }
 
 void Joystick::OnDisable() {
-  ui::Live<Joystick>::Remove(*this);
+  Live<Joystick>::Remove(*this);
   Release();
 }
 
@@ -98,8 +98,8 @@ void Joystick::Push(const Vec2& offset) {
   knob_->SetAnchoredPosition(limited * radius_);
 }
 
-void VirtualButton::OnEnable() { ui::Live<VirtualButton>::Add(*this); }
-void VirtualButton::OnDisable() { ui::Live<VirtualButton>::Remove(*this); }
+void VirtualButton::OnEnable() { Live<VirtualButton>::Add(*this); }
+void VirtualButton::OnDisable() { Live<VirtualButton>::Remove(*this); }
 void VirtualButton::OnPointerDown(const PointerEvent& /*event*/) { pressFrame_ = FrameNumber(); }
 
 }  // namespace host

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "host/scene/live.h"
 #include "host/ui/font.h"
-#include "host/ui/registry.h"
+#include "host/ui/layout_state.h"
 
 namespace host {
 namespace {
@@ -27,11 +28,11 @@ void Label::Describe(Fields& fields) {
 void Label::OnBuilt() { Rect::Of(GetNode()); }
 
 void Label::OnEnable() {
-  ui::Live<Label>::Add(*this);
+  Live<Label>::Add(*this);
   ui::RequestLayout();
 }
 
-void Label::OnDisable() { ui::Live<Label>::Remove(*this); }
+void Label::OnDisable() { Live<Label>::Remove(*this); }
 
 void Label::SetText(std::string_view text) {
   if (text == text_) return;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "host/graphics/camera.h"
+#include "host/scene/live.h"
 #include "host/ui/label.h"
-#include "host/ui/registry.h"
 
 namespace host::ui {
 namespace {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "host/scene/live.h"
 #include "host/ui/label.h"
-#include "host/ui/registry.h"
+#include "host/ui/layout_state.h"
 
 namespace host {
 
@@ -19,12 +20,12 @@ void Layout::Describe(Fields& fields) {
 void Layout::OnBuilt() { Rect::Of(GetNode()); }
 
 void Layout::OnEnable() {
-  ui::Live<Layout>::Add(*this);
+  Live<Layout>::Add(*this);
   ui::RequestLayout();
 }
 
 void Layout::OnDisable() {
-  ui::Live<Layout>::Remove(*this);
+  Live<Layout>::Remove(*this);
   ui::RequestLayout();
 }
 

@@ -1,6 +1,6 @@
 #include "host/ui/rect.h"
 
-#include "host/ui/registry.h"
+#include "host/ui/layout_state.h"
 
 namespace host {
 

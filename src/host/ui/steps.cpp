@@ -1,12 +1,13 @@
 #include "host/ui/steps.h"
 
 #include "host/data/types.h"
+#include "host/scene/live.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/joystick.h"
 #include "host/ui/label.h"
 #include "host/ui/layout.h"
-#include "host/ui/registry.h"
+#include "host/ui/layout_state.h"
 
 namespace host::ui {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kMaxLayoutPasses = 12;
 
 void FitCanvases() {
-  for (Canvas* canvas : Live<Canvas>::All()) Guard(canvas, [&] { canvas->FitScreen(); });
+  Live<Canvas>::ForEach([](Canvas& canvas) { canvas.FitScreen(); });
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void StepLayout() {
   for (Layout* layout : Live<Layout>::All()) layout->NoticeChildren();
   auto& state = PerRun<LayoutState>();
   for (int pass = 0; pass < kMaxLayoutPasses && std::exchange(state.stale, false); ++pass) {
-    for (Layout* layout : Live<Layout>::All()) Guard(layout, [&] { layout->Arrange(); });
+    Live<Layout>::ForEach([](Layout& layout) { layout.Arrange(); });
   }
 }
 

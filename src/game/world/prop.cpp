@@ -1,0 +1,15 @@
+#include "game/world/prop.h"
+
+namespace Halvenmoor::Orvallo {
+
+void PopIn(host::Node& node, bool instant, Action onFinished, const host::Vec3& fullScale) {
+  if (instant) {
+    node.SetLocalScale(fullScale);
+    return RunIfGiven(onFinished);
+  }
+  host::tween::Scale(node, fullScale, 1)
+      .Ease(host::Ease::OutBounce)
+      .OnComplete(node, [onFinished = std::move(onFinished)] { RunIfGiven(onFinished); });
+}
+
+}  // namespace Halvenmoor::Orvallo
