@@ -41,23 +41,43 @@ namespace Tindermark::LumoraEngine {
 
 host::Types KitTypes() {
   host::Types types;
-  types.Add<Actors::InputChannel, Actors::UIJoystick, Actors::ActorMovementData, Actors::LumoraMover, Actors::HumanoidAnimationManager>();
+  types.Add<Actors::InputChannel, Actors::UIJoystick, Actors::ActorMovementData,
+            Actors::LumoraMover, Actors::HumanoidAnimationManager>();
   types.Add<Booting::FrameRateUnlocker, Booting::GameBooter, Booting::LoadingScreenTween>();
   types.Add<Data::SaveManager, Data::AutomaticSaveLoad>();
   types.Add<Data::Database::GatheringToolDatabase, Data::Database::GatheringToolDefinitionLookup>();
   types.Add<Data::Monitors::IntVariableMonitor>();
   types.Add<Data::Symbols::Symbol, Data::Symbols::SymbolMap>();
-  types.Add<Data::Variables::BoolVariable, Data::Variables::FloatVariable, Data::Variables::SymbolicFloatVariable, Data::Variables::IntVariable, Data::Variables::BoolListVariable, Data::Variables::IntListVariable, Data::Variables::UniqueIntListVariable>();
-  types.Add<Economy::AnimatedResourceEntity, Economy::FloatingImageResourceAnimator, Economy::FloatingTextResourceAnimator, Economy::ResourceTargetImage>();
+  types.Add<Data::Variables::BoolVariable, Data::Variables::FloatVariable,
+            Data::Variables::SymbolicFloatVariable, Data::Variables::IntVariable,
+            Data::Variables::BoolListVariable, Data::Variables::IntListVariable,
+            Data::Variables::UniqueIntListVariable>();
+  types.Add<Economy::AnimatedResourceEntity, Economy::FloatingImageResourceAnimator,
+            Economy::FloatingTextResourceAnimator, Economy::ResourceTargetImage>();
   types.Add<Experimental::EnemyAI, Experimental::SimpleLogger, Experimental::SceneRestart>();
-  types.Add<Gathering::GatherableDefinition, Gathering::GatherableSource, Gathering::GatheringToolType, Gathering::GatheringToolDefinition, Gathering::GatheringTool, Gathering::Gatherer>();
-  types.Add<Interactables::Timer, Interactables::InventoryCollectorTriggerArea, Interactables::InventoryFeederTriggerArea, Interactables::Unlocker, Interactables::MultipleUnlocker, Interactables::GatheringToolSeller, Interactables::InteractablePopup, Interactables::InteractableTweener, Interactables::LidOpener>();
+  types.Add<Gathering::GatherableDefinition, Gathering::GatherableSource,
+            Gathering::GatheringToolType, Gathering::GatheringToolDefinition,
+            Gathering::GatheringTool, Gathering::Gatherer>();
+  types.Add<Interactables::Timer, Interactables::InventoryCollectorTriggerArea,
+            Interactables::InventoryFeederTriggerArea, Interactables::Unlocker,
+            Interactables::MultipleUnlocker, Interactables::GatheringToolSeller,
+            Interactables::InteractablePopup, Interactables::InteractableTweener,
+            Interactables::LidOpener>();
   types.Add<Items::Item, Items::ItemDefinition>();
-  types.Add<LevelGeneration::Group, LevelGeneration::Portal, LevelGeneration::Tile, LevelGeneration::LevelGeneratorDefinition, LevelGeneration::LevelGenerator, LevelGeneration::LevelGenerationTrigger>();
-  types.Add<Pools::PoolInformer, Pools::ItemPool, Pools::TextPool, Pools::AnimatedResourceEntityPool>();
-  types.Add<Processors::Sellers::SellerFloatingImageDefinition, Processors::Sellers::SellerFloatingTextDefinition, Processors::Sellers::SellerFloatingImage, Processors::Sellers::SellerFloatingText>();
+  types.Add<LevelGeneration::Group, LevelGeneration::Portal, LevelGeneration::Tile,
+            LevelGeneration::LevelGeneratorDefinition, LevelGeneration::LevelGenerator,
+            LevelGeneration::LevelGenerationTrigger>();
+  types.Add<Pools::PoolInformer, Pools::ItemPool, Pools::TextPool,
+            Pools::AnimatedResourceEntityPool>();
+  types.Add<Processors::Sellers::SellerFloatingImageDefinition,
+            Processors::Sellers::SellerFloatingTextDefinition,
+            Processors::Sellers::SellerFloatingImage, Processors::Sellers::SellerFloatingText>();
   types.Add<Processors::Spawners::SpawnerDefinition, Processors::Spawners::Spawner>();
-  types.Add<Processors::Transformers::TransformerRuleset, Processors::Transformers::TransformerDefinition, Processors::Transformers::Transformer, Processors::Transformers::MonitorEntrySpriteText, Processors::Transformers::TransformerMonitor, Processors::Transformers::InventoryMonitor, Processors::Transformers::TimerMonitor>();
+  types.Add<Processors::Transformers::TransformerRuleset,
+            Processors::Transformers::TransformerDefinition, Processors::Transformers::Transformer,
+            Processors::Transformers::MonitorEntrySpriteText,
+            Processors::Transformers::TransformerMonitor,
+            Processors::Transformers::InventoryMonitor, Processors::Transformers::TimerMonitor>();
   types.Add<Storage::Inventory, Storage::InventoryRegisterer, Storage::FeedInventoryOneTime>();
   types.Add<TweenFeedbacks::PunchScaleFeedback, TweenFeedbacks::ShakeScaleFeedback>();
   types.Add<Workers::WorkerMover, Workers::WorkerManager, Workers::WorkerAssigner>();

@@ -24,9 +24,9 @@ class HumanoidAnimationManager final : public host::Component {
   void ShowNoTool();
 
   host::Ref<host::Animator> _animator;
-  std::string _interactionName;  ///< An Int parameter: the tool's animation id, or -1.
+  std::string _interactionName;       ///< An Int parameter: the tool's animation id, or -1.
   std::string _interactionSpeedName;  ///< A Float parameter: swings per second.
-  std::string _moveName;  ///< A Float parameter: the speed times the multiplier.
+  std::string _moveName;              ///< A Float parameter: the speed times the multiplier.
   float _movementMultiplier = 0.1F;
   bool _useGatherer = false;
   host::Ref<Gathering::Gatherer> _gatherer;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 
 namespace Tindermark::LumoraEngine::Actors {
@@ -14,7 +13,13 @@ class InputChannel final : public host::Asset {
   void OnTap() { Tap.Raise(); }
   void OnSetActiveInput(bool activeness) { SetActiveInput.Raise(activeness); }
 
-  void Describe(host::Fields& fields) override { fields.Method("OnJoystickUpdated", &InputChannel::OnJoystickUpdated); fields.Method("OnPointerDown", &InputChannel::OnPointerDown); fields.Method("OnPointerUp", &InputChannel::OnPointerUp); fields.Method("OnTap", &InputChannel::OnTap); fields.Method("OnSetActiveInput", &InputChannel::OnSetActiveInput); }
+  void Describe(host::Fields& fields) override {
+    fields.Method("OnJoystickUpdated", &InputChannel::OnJoystickUpdated);
+    fields.Method("OnPointerDown", &InputChannel::OnPointerDown);
+    fields.Method("OnPointerUp", &InputChannel::OnPointerUp);
+    fields.Method("OnTap", &InputChannel::OnTap);
+    fields.Method("OnSetActiveInput", &InputChannel::OnSetActiveInput);
+  }
 
   host::Event<host::Vec2> JoystickUpdate;  ///< Each axis in [-1, 1].
   host::Event<> PointerDown;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 #include "host/physics/characters.h"
 #include "kit/actors/input_channel.h"
@@ -11,7 +10,10 @@ namespace Tindermark::LumoraEngine::Actors {
 
 class ActorMovementData final : public host::Asset {
  public:
-  void Describe(host::Fields& fields) override { fields("SideMoveSpeed", SideMoveSpeed); fields("ForwardMoveSpeed", ForwardMoveSpeed); }
+  void Describe(host::Fields& fields) override {
+    fields("SideMoveSpeed", SideMoveSpeed);
+    fields("ForwardMoveSpeed", ForwardMoveSpeed);
+  }
 
   float SideMoveSpeed = 0;     ///< Units per second along x.
   float ForwardMoveSpeed = 0;  ///< Along z.

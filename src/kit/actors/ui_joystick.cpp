@@ -1,19 +1,25 @@
 #include "kit/actors/ui_joystick.h"
 
-
 #include "host/input/input.h"
 
 namespace Tindermark::LumoraEngine::Actors {
 
 void UIJoystick::Describe(host::Fields& fields) {
-  fields("_background", _background); fields("inputChannel", inputChannel); fields("_pressedOpacity", _pressedOpacity); fields("_maxRange", _maxRange); fields("_horizontalAxisEnabled", _horizontalAxisEnabled); fields("_verticalAxisEnabled", _verticalAxisEnabled); fields("_isCenterDynamic", _isCenterDynamic);
+  fields("_background", _background);
+  fields("inputChannel", inputChannel);
+  fields("_pressedOpacity", _pressedOpacity);
+  fields("_maxRange", _maxRange);
+  fields("_horizontalAxisEnabled", _horizontalAxisEnabled);
+  fields("_verticalAxisEnabled", _verticalAxisEnabled);
+  fields("_isCenterDynamic", _isCenterDynamic);
 }
 
 void UIJoystick::OnCreate() {
   _fuse.Run(*this, [this] {
     _knobTransform = _background->GetNode().Child(0);
     _initialOpacity = _background->Opacity();
-    inputChannel->SetActiveInput.Add(*this, [this](bool activeness) { GetNode().SetActive(activeness); });
+    inputChannel->SetActiveInput.Add(*this,
+                                     [this](bool activeness) { GetNode().SetActive(activeness); });
   });
 }
 
@@ -33,7 +39,8 @@ void UIJoystick::Press() {
 
 void UIJoystick::Hold() {
   host::Vec2 offset = host::input::PointerPosition() - _neutralPosition;
-  if (host::LengthSquared(offset) > _maxRange * _maxRange) offset = host::Normalized(offset) * _maxRange;
+  if (host::LengthSquared(offset) > _maxRange * _maxRange)
+    offset = host::Normalized(offset) * _maxRange;
   if (!_horizontalAxisEnabled) offset.x = 0;
   if (!_verticalAxisEnabled) offset.y = 0;
   _joystickValue = _maxRange > 0 ? glm::clamp(offset / _maxRange, -1.0F, 1.0F) : host::Vec2(0);
@@ -43,7 +50,8 @@ void UIJoystick::Hold() {
   _knobTransform->SetPosition(_newJoystickPosition);
 
   _touchTime += host::DeltaTime();
-  if (_horizontalAxisEnabled || _verticalAxisEnabled) inputChannel->OnJoystickUpdated(_joystickValue);
+  if (_horizontalAxisEnabled || _verticalAxisEnabled)
+    inputChannel->OnJoystickUpdated(_joystickValue);
 }
 
 void UIJoystick::Release() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 #include "host/ui/canvas.h"
 #include "kit/actors/input_channel.h"

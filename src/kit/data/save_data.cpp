@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace Tindermark::LumoraEngine::Data {
 
 const SavedValue* SaveData::Find(std::string_view saveId) const {

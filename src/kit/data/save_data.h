@@ -14,7 +14,8 @@ namespace Tindermark::LumoraEngine::Data {
 struct UnknownValue {};
 
 /// What a variable saves. The first alternative is the file's null.
-using SavedValue = std::variant<std::monostate, UnknownValue, bool, int, float, Symbols::SymbolicFloat, std::vector<bool>, std::vector<int>>;
+using SavedValue = std::variant<std::monostate, UnknownValue, bool, int, float,
+                                Symbols::SymbolicFloat, std::vector<bool>, std::vector<int>>;
 
 /// The record that the save file holds.
 struct SaveData {

@@ -25,7 +25,8 @@ Entry Word(float value) {
   if (std::isnan(value)) return {.text = "NaN"};
   if (std::isinf(value)) return {.text = value > 0 ? "Infinity" : "-Infinity"};
   std::array<char, 32> buffer{};
-  std::string text(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr);
+  std::string text(buffer.data(),
+                   std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr);
   std::ranges::replace(text, 'e', 'E');
   return {.text = text};
 }
@@ -41,7 +42,8 @@ Entry NodeOf(Type type, std::vector<Entry> children = {}) {
 
 Entry WithElements(Entry node, std::vector<Entry> elements) {
   node.children.push_back(Named("$rlength", Word(static_cast<int>(elements.size()))));
-  node.children.push_back({.name = "$rcontent", .form = Form::Array, .children = std::move(elements)});
+  node.children.push_back(
+      {.name = "$rcontent", .form = Form::Array, .children = std::move(elements)});
   return node;
 }
 
@@ -53,7 +55,9 @@ struct ValueWriter {
   Entry operator()(float value) const { return NodeOf(Type::Float, {Word(value)}); }
 
   Entry operator()(Symbols::SymbolicFloat value) const {
-    return NodeOf(Type::BigNumber, {Named("_number", Word(value.Number())), Named("_symbol", Word(value.Symbol())), Named("_digits", Word(value.Digits()))});
+    return NodeOf(Type::BigNumber,
+                  {Named("_number", Word(value.Number())), Named("_symbol", Word(value.Symbol())),
+                   Named("_digits", Word(value.Digits()))});
   }
 
   template <class T>
@@ -61,7 +65,8 @@ struct ValueWriter {
     std::vector<Entry> elements;
     elements.reserve(list.size());
     for (const T element : list) elements.push_back(Word(element));
-    return WithElements(NodeOf(std::is_same_v<T, bool> ? Type::BoolList : Type::IntList), std::move(elements));
+    return WithElements(NodeOf(std::is_same_v<T, bool> ? Type::BoolList : Type::IntList),
+                        std::move(elements));
   }
 };
 
@@ -78,7 +83,8 @@ T Read(const Entry& word) {
 
 const std::vector<Entry>& ElementsOf(const Entry& node) {
   const Entry& content = node.At("$rcontent");
-  if (content.form != Form::Array || Read<int>(node.At("$rlength")) != std::ssize(content.children)) {
+  if (content.form != Form::Array ||
+      Read<int>(node.At("$rlength")) != std::ssize(content.children)) {
     throw host::Failure("an array does not have the length that it states");
   }
   return content.children;
@@ -98,7 +104,10 @@ SavedValue ReadValue(const Entry& node) {
       case Type::Bool: return Read<bool>(node.At(""));
       case Type::Int: return Read<int>(node.At(""));
       case Type::Float: return Read<float>(node.At(""));
-      case Type::BigNumber: return Symbols::SymbolicFloat(Read<int>(node.At("_symbol")), Read<float>(node.At("_number")), Read<int>(node.At("_digits")));
+      case Type::BigNumber:
+        return Symbols::SymbolicFloat(Read<int>(node.At("_symbol")),
+                                      Read<float>(node.At("_number")),
+                                      Read<int>(node.At("_digits")));
       case Type::BoolList: return ReadList<bool>(node);
       case Type::IntList: return ReadList<int>(node);
       default: return UnknownValue{};
@@ -115,15 +124,20 @@ std::string WriteSaveFile(const SaveData& data) {
   std::vector<Entry> pairs;
   pairs.reserve(data.Saves.size());
   for (const auto& [saveId, value] : data.Saves) {
-    pairs.push_back({.form = Form::Node, .children = {{"$k", Form::Text, saveId}, Named("$v", std::visit(ValueWriter{}, value))}});
+    pairs.push_back(
+        {.form = Form::Node,
+         .children = {{"$k", Form::Text, saveId}, Named("$v", std::visit(ValueWriter{}, value))}});
   }
-  Entry saves = WithElements(NodeOf(Type::Dictionary, {Named("comparer", NodeOf(Type::Comparer))}), std::move(pairs));
-  return save_tree::Print(NodeOf(Type::Record, {Named("Version", Word(data.Version)), Named("Saves", std::move(saves))}));
+  Entry saves = WithElements(NodeOf(Type::Dictionary, {Named("comparer", NodeOf(Type::Comparer))}),
+                             std::move(pairs));
+  return save_tree::Print(NodeOf(
+      Type::Record, {Named("Version", Word(data.Version)), Named("Saves", std::move(saves))}));
 }
 
 SaveData ReadSaveFile(std::string_view bytes) {
   const Entry root = save_tree::Parse(bytes);
-  if (root.type != Type::Record || root.At("Saves").type != Type::Dictionary) throw host::Failure("it holds no save record");
+  if (root.type != Type::Record || root.At("Saves").type != Type::Dictionary)
+    throw host::Failure("it holds no save record");
   SaveData data{.Version = Read<int>(root.At("Version"))};
   for (const Entry& pair : ElementsOf(root.At("Saves"))) {
     const Entry& key = pair.At("$k");

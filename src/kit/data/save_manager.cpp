@@ -8,7 +8,11 @@
 
 namespace Tindermark::LumoraEngine::Data {
 
-void SaveManager::Describe(host::Fields& fields) { fields("_saveables", _saveables); fields.Method("RestoreAll", &SaveManager::RestoreAll); fields.Method("SaveAll", &SaveManager::SaveAll); }
+void SaveManager::Describe(host::Fields& fields) {
+  fields("_saveables", _saveables);
+  fields.Method("RestoreAll", &SaveManager::RestoreAll);
+  fields.Method("SaveAll", &SaveManager::SaveAll);
+}
 
 void SaveManager::RestoreAll() {
   std::optional<SaveData> saved;
@@ -17,14 +21,17 @@ void SaveManager::RestoreAll() {
     host::Guard(this, [&] {
       if (!saved) return saveable->RestoreState(saveable->GetDefaultValue());
       const SavedValue* value = saved->Find(saveable->SaveId());
-      if (value != nullptr && !std::holds_alternative<std::monostate>(*value)) saveable->RestoreState(*value);
+      if (value != nullptr && !std::holds_alternative<std::monostate>(*value))
+        saveable->RestoreState(*value);
     });
   }
   RestoreCompleted.Raise();
 }
 
 void SaveManager::SaveAll() {
-  if (_fileIsUnread) throw host::Failure(host::Format("{} could not be read, so it is not overwritten", _savePath.string()));
+  if (_fileIsUnread)
+    throw host::Failure(
+        host::Format("{} could not be read, so it is not overwritten", _savePath.string()));
   for (const auto& saveable : _saveables) {
     host::Guard(this, [&] { _saveData.Store(saveable->SaveId(), saveable->CaptureState()); });
   }
@@ -50,12 +57,17 @@ std::optional<SaveData> SaveManager::Load() const {
   try {
     return ReadSaveFile(*bytes);
   } catch (const host::Failure& failure) {
-    host::LogError(host::Format("{} is damaged ({}); it is kept as {}", _savePath.string(), failure.what(), host::KeepAsideDamaged(_savePath).string()), this);
+    host::LogError(host::Format("{} is damaged ({}); it is kept as {}", _savePath.string(),
+                                failure.what(), host::KeepAsideDamaged(_savePath).string()),
+                   this);
     return std::nullopt;
   }
 }
 
-void AutomaticSaveLoad::Describe(host::Fields& fields) { fields("_saveManager", _saveManager); fields("_saveAutomatically", _saveAutomatically); }
+void AutomaticSaveLoad::Describe(host::Fields& fields) {
+  fields("_saveManager", _saveManager);
+  fields("_saveAutomatically", _saveAutomatically);
+}
 
 void AutomaticSaveLoad::OnStart() {
   _saveManager->RestoreAll();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-
 namespace Tindermark::LumoraEngine::Helpers {
 
-std::vector<host::Ref<Data::Variables::Saveable>> SaveManagerHelper::FindDuplicates(const std::vector<host::Ref<Data::Variables::Saveable>>& inputList) {
+std::vector<host::Ref<Data::Variables::Saveable>> SaveManagerHelper::FindDuplicates(
+    const std::vector<host::Ref<Data::Variables::Saveable>>& inputList) {
   std::vector<host::Ref<Data::Variables::Saveable>> duplicates;
   for (const auto& saveable : inputList) {
     const auto sharesId = [&](const auto& other) { return other->SaveId() == saveable->SaveId(); };

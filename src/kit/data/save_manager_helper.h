@@ -5,13 +5,10 @@
 #include "host/host.h"
 #include "kit/data/variables.h"
 
-namespace Tindermark::LumoraEngine::Helpers {
-
-namespace SaveManagerHelper {
+namespace Tindermark::LumoraEngine::Helpers::SaveManagerHelper {
 
 /// Every variable that shares its save id with another, in the list's order.
-std::vector<host::Ref<Data::Variables::Saveable>> FindDuplicates(const std::vector<host::Ref<Data::Variables::Saveable>>& inputList);
+std::vector<host::Ref<Data::Variables::Saveable>> FindDuplicates(
+    const std::vector<host::Ref<Data::Variables::Saveable>>& inputList);
 
-}  // namespace SaveManagerHelper
-
-}  // namespace Tindermark::LumoraEngine::Helpers
+}  // namespace Tindermark::LumoraEngine::Helpers::SaveManagerHelper

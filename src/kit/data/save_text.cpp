@@ -19,7 +19,9 @@ constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
 constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
 
 bool IsAmong(char32_t unit, char32_t surrogates) { return (unit & ~0x3FFU) == surrogates; }
-bool IsSurrogate(char32_t unit) { return IsAmong(unit, kHighSurrogates) || IsAmong(unit, kLowSurrogates); }
+bool IsSurrogate(char32_t unit) {
+  return IsAmong(unit, kHighSurrogates) || IsAmong(unit, kLowSurrogates);
+}
 
 char TakeByte(std::string_view& rest) {
   if (rest.empty()) throw host::Failure("a text is cut short");
@@ -65,7 +67,8 @@ char32_t TakeUnit(std::string_view& rest) {
 /// What follows a backslash.
 char32_t TakeEscape(std::string_view& rest) {
   const char letter = TakeByte(rest);
-  if (const auto at = kEscapeLetters.find(letter); at != std::string_view::npos) return static_cast<unsigned char>(kEscaped[at]);
+  if (const auto at = kEscapeLetters.find(letter); at != std::string_view::npos)
+    return static_cast<unsigned char>(kEscaped[at]);
   if (letter != 'u') throw host::Failure("a text has an unknown escape");
 
   const char32_t unit = TakeUnit(rest);
@@ -105,7 +108,8 @@ std::string save_text::TakeQuoted(std::string_view& rest) {
   std::string text;
   for (char byte = TakeByte(rest); byte != '"'; byte = TakeByte(rest)) {
     const auto code = static_cast<unsigned char>(byte);
-    if (code < ' ' || code >= 0x80) throw host::Failure("a text has a character that must be escaped");
+    if (code < ' ' || code >= 0x80)
+      throw host::Failure("a text has a character that must be escaped");
     AppendUtf8(text, byte == '\\' ? TakeEscape(rest) : code);
   }
   return text;

@@ -3,11 +3,8 @@
 #include <string>
 #include <string_view>
 
-
-namespace Tindermark::LumoraEngine::Data {
-
 /// Quoted texts as the save file has them: ASCII only, with UTF-16 escapes for the rest.
-namespace save_text {
+namespace Tindermark::LumoraEngine::Data::save_text {
 
 /// Bytes that are not UTF-8 become replacement characters.
 std::string Quote(std::string_view utf8);
@@ -15,6 +12,4 @@ std::string Quote(std::string_view utf8);
 /// Takes a quoted text off the front of `rest`, and gives it as UTF-8. Throws when there is none.
 std::string TakeQuoted(std::string_view& rest);
 
-}  // namespace save_text
-
-}  // namespace Tindermark::LumoraEngine::Data
+}  // namespace Tindermark::LumoraEngine::Data::save_text

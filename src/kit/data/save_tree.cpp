@@ -6,9 +6,7 @@
 
 #include "kit/data/save_text.h"
 
-namespace Tindermark::LumoraEngine::Data {
-
-namespace save_tree {
+namespace Tindermark::LumoraEngine::Data::save_tree {
 namespace {
 
 using Form = Entry::Form;
@@ -53,7 +51,9 @@ class Parser {
   }
 
  private:
-  void SkipBlanks() { _rest.remove_prefix(std::min(_rest.find_first_not_of(kBlanks), _rest.size())); }
+  void SkipBlanks() {
+    _rest.remove_prefix(std::min(_rest.find_first_not_of(kBlanks), _rest.size()));
+  }
 
   bool Comes(char sign) {
     SkipBlanks();
@@ -110,7 +110,8 @@ class Parser {
       const auto* known = std::ranges::find(kTypeNames, name, &TypeName::name);
       return _types.emplace_back(known != kTypeNames.end() ? known->type : Type::Unknown);
     }
-    if (bar != std::string_view::npos || number >= _types.size()) throw host::Failure("a type's number is out of order");
+    if (bar != std::string_view::npos || number >= _types.size())
+      throw host::Failure("a type's number is out of order");
     return _types[number];
   }
 
@@ -179,13 +180,12 @@ class Printer {
 
 const Entry& Entry::At(std::string_view childName) const {
   const auto child = std::ranges::find(children, childName, &Entry::name);
-  if (child == children.end()) throw host::Failure(host::Format("the entry \"{}\" is missing", childName));
+  if (child == children.end())
+    throw host::Failure(host::Format("the entry \"{}\" is missing", childName));
   return *child;
 }
 
 Entry Parse(std::string_view bytes) { return Parser(bytes).ReadDocument(); }
 std::string Print(const Entry& root) { return Printer().PrintDocument(root); }
 
-}  // namespace save_tree
-
-}  // namespace Tindermark::LumoraEngine::Data
+}  // namespace Tindermark::LumoraEngine::Data::save_tree

@@ -8,13 +8,22 @@
 
 #include "host/host.h"
 
-namespace Tindermark::LumoraEngine::Data {
-
 /// The save file's syntax: JSON, except that an entry of a node may go without a name.
-namespace save_tree {
+namespace Tindermark::LumoraEngine::Data::save_tree {
 
 /// The types that a node may name. Any other name reads as `Unknown`.
-enum class Type : std::uint8_t { Unknown, Record, Dictionary, Comparer, Bool, Int, Float, BigNumber, BoolList, IntList };
+enum class Type : std::uint8_t {
+  Unknown,
+  Record,
+  Dictionary,
+  Comparer,
+  Bool,
+  Int,
+  Float,
+  BigNumber,
+  BoolList,
+  IntList
+};
 
 struct Entry {
   enum class Form : std::uint8_t { Word, Text, Node, Array };
@@ -24,8 +33,9 @@ struct Entry {
 
   std::string name;  ///< Empty for an unnamed entry.
   Form form = Form::Word;
-  std::string text;           ///< Of a word (a number, true, false, null) or a text.
-  Type type = Type::Unknown;  ///< A node that has one also has an id; neither is among its children.
+  std::string text;  ///< Of a word (a number, true, false, null) or a text.
+  Type type =
+      Type::Unknown;  ///< A node that has one also has an id; neither is among its children.
   std::vector<Entry> children;
 };
 
@@ -43,6 +53,4 @@ Number ToNumber(std::string_view text) {
   return number;
 }
 
-}  // namespace save_tree
-
-}  // namespace Tindermark::LumoraEngine::Data
+}  // namespace Tindermark::LumoraEngine::Data::save_tree

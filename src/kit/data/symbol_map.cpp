@@ -1,7 +1,5 @@
 #include "kit/data/symbol_map.h"
 
-
-
 namespace Tindermark::LumoraEngine::Data::Symbols {
 
 std::string SymbolMap::GetSymbolizedValue(float coefficient, int symbolIndex) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace Tindermark::LumoraEngine::Data::Symbols {
 namespace {
 
@@ -28,7 +27,8 @@ SymbolicFloat Combine(SymbolicFloat a, SymbolicFloat b, Operation operation) {
   a = SymbolicFloat::AutoTrimNumber(a);
   b = SymbolicFloat::AutoTrimNumber(b);
   const SymbolicFloat big = b.Symbol() > a.Symbol() ? b : a;
-  const double number = operation(NumberAt(a, big.Symbol(), a.Digits()), NumberAt(b, big.Symbol(), a.Digits()));
+  const double number =
+      operation(NumberAt(a, big.Symbol(), a.Digits()), NumberAt(b, big.Symbol(), a.Digits()));
   const SymbolicFloat result(big.Symbol(), static_cast<float>(number), big.Digits());
   return a.Symbol() == b.Symbol() ? SymbolicFloat::AutoTrimNumber(result) : result;
 }
@@ -52,7 +52,8 @@ SymbolicFloat SymbolicFloat::AutoTrimNumber(SymbolicFloat symbolicFloat) {
   const auto exponent = static_cast<float>(std::floor(std::log10(double{number})));
   const double steps = host::RoundHalfEven(exponent / static_cast<float>(digits));
   if (steps < 1) return symbolicFloat;
-  return {host::SaturatingAdd(symbol, host::TruncateToInt(steps)), static_cast<float>(Shifted(number, -steps * digits)), digits};
+  return {host::SaturatingAdd(symbol, host::TruncateToInt(steps)),
+          static_cast<float>(Shifted(number, -steps * digits)), digits};
 }
 
 void SymbolicFloat::SetNumber(float number) { *this = AutoTrimNumber({_symbol, number, _digits}); }
@@ -67,14 +68,19 @@ float SymbolicFloat::HowBig(SymbolicFloat b) const {
   return static_cast<float>(NumberAt(*this, b._symbol, _digits) / b._number);
 }
 
-void SymbolicFloat::Describe(host::Fields& fields) { fields("_number", _number); fields("_symbol", _symbol); fields("_digits", _digits); }
+void SymbolicFloat::Describe(host::Fields& fields) {
+  fields("_number", _number);
+  fields("_symbol", _symbol);
+  fields("_digits", _digits);
+}
 
 SymbolicFloat operator+(SymbolicFloat a, SymbolicFloat b) {
   return Combine(a, b, [](double x, double y) { return x + y; });
 }
 
 SymbolicFloat operator-(SymbolicFloat a, SymbolicFloat b) {
-  return Combine(a, b, [](double x, double y) { return std::clamp(x - y, 0.0, kLargestDifference); });
+  return Combine(a, b,
+                 [](double x, double y) { return std::clamp(x - y, 0.0, kLargestDifference); });
 }
 
 SymbolicFloat operator*(SymbolicFloat a, float factor) {

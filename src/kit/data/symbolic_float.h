@@ -1,8 +1,6 @@
 #pragma once
 
-
 #include "host/host.h"
-#include "kit/data/symbol_map.h"
 
 namespace Tindermark::LumoraEngine::Data::Symbols {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-
 namespace Tindermark::LumoraEngine::Data::Variables {
 
 void UniqueIntListVariable::AddElement(int element) {
   if (Contains(element)) {
-    host::LogError(host::Format("You are trying to add element {0} twice into the {1} list", element, Name()));
+    host::LogError(
+        host::Format("You are trying to add element {0} twice into the {1} list", element, Name()));
   } else {
     ListVariable::AddElement(element);
   }

@@ -44,13 +44,16 @@ class SaveableOf : public Saveable {
 
   void RestoreState(const SavedValue& obj) override {
     const T* value = std::get_if<T>(&obj);
-    if (value == nullptr) throw host::Failure(host::Format("the value saved as \"{}\" does not fit this variable", SaveId()));
+    if (value == nullptr)
+      throw host::Failure(
+          host::Format("the value saved as \"{}\" does not fit this variable", SaveId()));
     SetRuntimeValue(*value);
   }
 
   void Describe(host::Fields& fields) override {
     Saveable::Describe(fields);
-    fields("_initialValue", _initialValue); fields.Method("SetRuntimeValue", &SaveableOf::SetRuntimeValue);
+    fields("_initialValue", _initialValue);
+    fields.Method("SetRuntimeValue", &SaveableOf::SetRuntimeValue);
   }
 
   /// On every assignment, also of the same value, and on every addition to a list.

@@ -1,11 +1,12 @@
 #include "kit/economy/animated_resource_entity.h"
 
-
 #include "kit/economy/resource_animators.h"
 
 namespace Tindermark::LumoraEngine::Economy {
 
-void AnimatedResourceEntity::Initialize(Data::Variables::IntVariable& var, int resourceAmount, ResourceTargetImage& targetImage, Pool& entityPool, const host::Vec3& startingPosition) {
+void AnimatedResourceEntity::Initialize(Data::Variables::IntVariable& var, int resourceAmount,
+                                        ResourceTargetImage& targetImage, Pool& entityPool,
+                                        const host::Vec3& startingPosition) {
   _intVariable = var;
   _resourceAmount = resourceAmount;
   _resourceTargetImage = targetImage;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 #include "kit/data/variables.h"
 #include "kit/items/object_pool.h"
@@ -14,7 +13,9 @@ class AnimatedResourceEntity final : public host::Component {
  public:
   using Pool = Pools::ObjectPool<AnimatedResourceEntity>;
 
-  void Initialize(Data::Variables::IntVariable& var, int resourceAmount, ResourceTargetImage& targetImage, Pool& entityPool, const host::Vec3& startingPosition);
+  void Initialize(Data::Variables::IntVariable& var, int resourceAmount,
+                  ResourceTargetImage& targetImage, Pool& entityPool,
+                  const host::Vec3& startingPosition);
   void OnMoveSequenceEnded();
 
  private:

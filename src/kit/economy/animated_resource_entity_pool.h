@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "kit/economy/animated_resource_entity.h"
 #include "kit/items/object_pool.h"
 

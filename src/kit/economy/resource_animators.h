@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 #include "host/ui/image.h"
 #include "kit/data/variables.h"
@@ -29,7 +28,8 @@ class FloatingImageResourceAnimator final : public host::Asset {
 /// Floats an amount above a node. It only shows: the caller pays.
 class FloatingTextResourceAnimator final : public host::Asset {
  public:
-  void Play(const host::Node& feedbackStartTransform, const host::Node& cameraTransform, int increaseAmount);
+  void Play(const host::Node& feedbackStartTransform, const host::Node& cameraTransform,
+            int increaseAmount);
   void Describe(host::Fields& fields) override;
 
   host::Ref<Pools::TextPool> TextPool;

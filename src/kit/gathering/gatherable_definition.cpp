@@ -1,7 +1,5 @@
 #include "kit/gathering/gatherable_definition.h"
 
-
-
 namespace Tindermark::LumoraEngine::Gathering {
 
 void HitPointThreshold::Initialize() {
@@ -28,12 +26,22 @@ std::size_t HitPointThreshold::Crossed(int hitPoint) const {
 }
 
 void GatherableDefinition::Describe(host::Fields& fields) {
-  fields("HitPoints", HitPoints); fields("GatheringOutputItemPool", GatheringOutputItemPool); fields("ItemSpawnRadius", ItemSpawnRadius); fields("DisappearingDuration", DisappearingDuration); fields("ReappearDuration", ReappearDuration); fields("IdleDuration", IdleDuration); fields("UseFeedbacks", UseFeedbacks); fields("ItemSpawnedFeedback", ItemSpawnedFeedback); fields("TakeHitFeedback", TakeHitFeedback);
+  fields("HitPoints", HitPoints);
+  fields("GatheringOutputItemPool", GatheringOutputItemPool);
+  fields("ItemSpawnRadius", ItemSpawnRadius);
+  fields("DisappearingDuration", DisappearingDuration);
+  fields("ReappearDuration", ReappearDuration);
+  fields("IdleDuration", IdleDuration);
+  fields("UseFeedbacks", UseFeedbacks);
+  fields("ItemSpawnedFeedback", ItemSpawnedFeedback);
+  fields("TakeHitFeedback", TakeHitFeedback);
 }
 
-bool GatherableDefinition::Gather(int currentHitPoint, int newHitPoint, GatherableReward& gatherableReward) const {
+bool GatherableDefinition::Gather(int currentHitPoint, int newHitPoint,
+                                  GatherableReward& gatherableReward) const {
   const int count = HitPoints.GetOutputCount(currentHitPoint, newHitPoint);
-  gatherableReward = count > 0 ? GatherableReward{GatheringOutputItemPool, count} : GatherableReward{};
+  gatherableReward =
+      count > 0 ? GatherableReward{GatheringOutputItemPool, count} : GatherableReward{};
   return count > 0;
 }
 

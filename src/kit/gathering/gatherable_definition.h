@@ -12,7 +12,10 @@ namespace Tindermark::LumoraEngine::Gathering {
 class HitPointThreshold {
  public:
   struct Threshold {
-    void Describe(host::Fields& fields) { fields("HitPoint", HitPoint); fields("ItemSpawnCount", ItemSpawnCount); }
+    void Describe(host::Fields& fields) {
+      fields("HitPoint", HitPoint);
+      fields("ItemSpawnCount", ItemSpawnCount);
+    }
 
     int HitPoint = 0;  ///< In data, counted from the threshold before.
     int ItemSpawnCount = 0;

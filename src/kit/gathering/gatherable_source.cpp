@@ -13,7 +13,12 @@ constexpr float kThrowDuration = 0.3F;
 
 }  // namespace
 
-void GatherableSource::Describe(host::Fields& fields) { fields("GatherableDefinition", GatherableDefinition); fields("_visualTransform", _visualTransform); fields("_destroyAfterGathered", _destroyAfterGathered); fields.Method("TakeHit", &GatherableSource::TakeHit); }
+void GatherableSource::Describe(host::Fields& fields) {
+  fields("GatherableDefinition", GatherableDefinition);
+  fields("_visualTransform", _visualTransform);
+  fields("_destroyAfterGathered", _destroyAfterGathered);
+  fields.Method("TakeHit", &GatherableSource::TakeHit);
+}
 
 void GatherableSource::TakeHit(int amount) {
   _fuse.Run(*this, [&] { Damage(amount); });
@@ -47,17 +52,20 @@ void GatherableSource::Damage(int amount) {
   if (damage < most) return;
 
   _depleted = true;
-  Helpers::TweenHelper::DisappearSlowly(*_visualTransform, definition.DisappearingDuration).OnComplete(*this, [this] { Disappear(); });
+  Helpers::TweenHelper::DisappearSlowly(*_visualTransform, definition.DisappearingDuration)
+      .OnComplete(*this, [this] { Disappear(); });
 }
 
 void GatherableSource::Throw(const GatherableReward& reward) {
   const host::Vec3 origin = GetNode().Position();
   for (int thrown = 0; thrown < reward.Amount; ++thrown) {
-    const host::Vec2 offset = host::Normalized(host::Rng().InUnitCircle()) * GatherableDefinition->ItemSpawnRadius;
+    const host::Vec2 offset =
+        host::Normalized(host::Rng().InUnitCircle()) * GatherableDefinition->ItemSpawnRadius;
     Items::Item& item = reward.ItemPool->Get();
     item.GetNode().SetPosition(origin);
     _instantiatedItems->emplace_back(item);
-    Helpers::TweenHelper::Jump(item.GetNode(), origin + host::Vec3(offset.x, 0, offset.y), kThrowPower, 1, kThrowDuration);
+    Helpers::TweenHelper::Jump(item.GetNode(), origin + host::Vec3(offset.x, 0, offset.y),
+                               kThrowPower, 1, kThrowDuration);
   }
   GatheredItemInstantiated.Raise(_instantiatedItems);
 }
@@ -65,14 +73,18 @@ void GatherableSource::Throw(const GatherableReward& reward) {
 void GatherableSource::Disappear() {
   _visualTransform->SetActive(false);
   if (_destroyAfterGathered) return host::Destroy(GetNode());
-  host::tween::DelayedCall(*this, GatherableDefinition->IdleDuration, [this] { Reappear(); }).Unscaled();
+  host::tween::DelayedCall(*this, GatherableDefinition->IdleDuration, [this] {
+    Reappear();
+  }).Unscaled();
 }
 
 void GatherableSource::Reappear() {
-  Helpers::TweenHelper::ShowSlowly(*_visualTransform, host::kOne, GatherableDefinition->ReappearDuration).OnComplete(*this, [this] {
-    _currentHitPoint = 0;
-    _depleted = false;
-  });
+  Helpers::TweenHelper::ShowSlowly(*_visualTransform, host::kOne,
+                                   GatherableDefinition->ReappearDuration)
+      .OnComplete(*this, [this] {
+        _currentHitPoint = 0;
+        _depleted = false;
+      });
 }
 
 }  // namespace Tindermark::LumoraEngine::Gathering

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace Tindermark::LumoraEngine::Gathering {
 namespace {
 
@@ -12,12 +11,18 @@ constexpr int kNoTier = -99999;
 
 }  // namespace
 
-void Gatherer::Describe(host::Fields& fields) { fields("gatheringToolDefinitionLookup", gatheringToolDefinitionLookup); fields("_inventory", _inventory); fields("_playerHand", _playerHand); }
+void Gatherer::Describe(host::Fields& fields) {
+  fields("gatheringToolDefinitionLookup", gatheringToolDefinitionLookup);
+  fields("_inventory", _inventory);
+  fields("_playerHand", _playerHand);
+}
 
 bool Gatherer::TryInstantiateTool(const GatherableSource& gatherableSource) {
   host::Ref<GatheringToolDefinition> best;
   for (const auto& tool : gatheringToolDefinitionLookup->AvailableObjects()) {
-    if (tool && tool->CanGather(gatherableSource.GatherableDefinition) && tool->Tier() > (best ? best->Tier() : kNoTier)) best = tool;
+    if (tool && tool->CanGather(gatherableSource.GatherableDefinition) &&
+        tool->Tier() > (best ? best->Tier() : kNoTier))
+      best = tool;
   }
   if (!best) return false;
   _activeGatheringTool = host::Instantiate(best->GatheringToolPrefab(), &*_playerHand);
@@ -52,13 +57,16 @@ void Gatherer::OnUpdate() {
 }
 
 void Gatherer::Work() {
-  if (!_activeGatheringTool && !_gatherableSources.empty()) TryInstantiateTool(*_gatherableSources.front());
+  if (!_activeGatheringTool && !_gatherableSources.empty())
+    TryInstantiateTool(*_gatherableSources.front());
   if (!_activeGatheringTool) return;
 
   GatheringTool& tool = *_activeGatheringTool;
   tool.SetEnabled(true);
   Starting.Raise(tool);
-  if (std::ranges::all_of(tool.GatherableSources, [](const auto& source) { return source->Depleted(); })) Rest();
+  if (std::ranges::all_of(tool.GatherableSources,
+                          [](const auto& source) { return source->Depleted(); }))
+    Rest();
   HandOverSources();
 }
 
@@ -69,14 +77,16 @@ void Gatherer::Rest() {
 
 void Gatherer::ForgetDestroyedSources() {
   std::erase(_gatherableSources, nullptr);
-  if (_activeGatheringTool && std::erase(_activeGatheringTool->GatherableSources, nullptr) > 0) PutAwayIdleTool();
+  if (_activeGatheringTool && std::erase(_activeGatheringTool->GatherableSources, nullptr) > 0)
+    PutAwayIdleTool();
 }
 
 void Gatherer::HandOverSources() {
   for (; !_gatherableSources.empty(); _gatherableSources.pop_back()) {
     GatherableSource& source = *_gatherableSources.back();
     if (!ToolHolds(source)) {
-      source.GatheredItemInstantiated.Add(*this, [this](GatherableSource::ThrownItems items) { Start(Collect(std::move(items))); });
+      source.GatheredItemInstantiated.Add(
+          *this, [this](GatherableSource::ThrownItems items) { Start(Collect(std::move(items))); });
     }
     _activeGatheringTool->AddGatherable(source);
   }

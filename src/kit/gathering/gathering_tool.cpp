@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
-
 namespace Tindermark::LumoraEngine::Gathering {
 
 void GatheringToolDefinition::Describe(host::Fields& fields) {
-  fields("gatheringToolType", gatheringToolType); fields("_toolSprite", _toolSprite); fields("_gatheringToolPrefab", _gatheringToolPrefab); fields("_tier", _tier); fields("_baseDamage", _baseDamage); fields("_useInterval", _useInterval); fields("_gatherables", _gatherables);
+  fields("DatabaseIndex", _databaseIndex);
+  fields("gatheringToolType", gatheringToolType);
+  fields("_toolSprite", _toolSprite);
+  fields("_gatheringToolPrefab", _gatheringToolPrefab);
+  fields("_tier", _tier);
+  fields("_baseDamage", _baseDamage);
+  fields("_useInterval", _useInterval);
+  fields("_gatherables", _gatherables);
 }
 
-bool GatheringToolDefinition::CanGather(host::Ref<GatherableDefinition> source) const { return std::ranges::count(_gatherables, source) > 0; }
+bool GatheringToolDefinition::CanGather(host::Ref<GatherableDefinition> source) const {
+  return std::ranges::count(_gatherables, source) > 0;
+}
 
 void GatheringToolDefinition::OnDataCheck() {
   if (_gatheringToolPrefab) _gatheringToolPrefab->SetGatheringToolDefinition(this);

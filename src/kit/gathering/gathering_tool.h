@@ -18,7 +18,10 @@ class GatheringTool;
 class GatheringToolType final : public host::Asset {
  public:
   int InteractionAnimationId() const { return _interactionAnimationId; }
-  void Describe(host::Fields& fields) override { fields("TypeName", TypeName); fields("_interactionAnimationId", _interactionAnimationId); }
+  void Describe(host::Fields& fields) override {
+    fields("TypeName", TypeName);
+    fields("_interactionAnimationId", _interactionAnimationId);
+  }
 
   std::string TypeName;
 
@@ -31,7 +34,9 @@ class GatheringToolDefinition final : public host::Asset, public Data::Database:
   int DatabaseIndex() const override { return _databaseIndex; }
   void SetDatabaseIndex(int index) override { _databaseIndex = index; }
 
-  const std::vector<host::Ref<GatherableDefinition>>& GatherableDefinitions() const { return _gatherables; }
+  const std::vector<host::Ref<GatherableDefinition>>& GatherableDefinitions() const {
+    return _gatherables;
+  }
   const host::Template<GatheringTool>& GatheringToolPrefab() const { return _gatheringToolPrefab; }
   int InteractionAnimationId() const { return gatheringToolType->InteractionAnimationId(); }
   int BaseDamage() const { return _baseDamage; }
@@ -44,7 +49,7 @@ class GatheringToolDefinition final : public host::Asset, public Data::Database:
  private:
   void OnDataCheck() override;
 
-  int _databaseIndex = 0;
+  int _databaseIndex = 0;  ///< The database overwrites it as soon as that is loaded.
   host::Ref<GatheringToolType> gatheringToolType;
   host::Ref<host::Sprite> _toolSprite;
   host::Template<GatheringTool> _gatheringToolPrefab;
@@ -57,8 +62,12 @@ class GatheringToolDefinition final : public host::Asset, public Data::Database:
 /// The tool in the hand. While it is enabled it hits all of its sources, once in each interval.
 class GatheringTool final : public host::Component {
  public:
-  host::Ref<Gathering::GatheringToolDefinition> GatheringToolDefinition() const { return _gatheringToolDefinition; }
-  void SetGatheringToolDefinition(host::Ref<Gathering::GatheringToolDefinition> definition) { _gatheringToolDefinition = definition; }
+  host::Ref<Gathering::GatheringToolDefinition> GatheringToolDefinition() const {
+    return _gatheringToolDefinition;
+  }
+  void SetGatheringToolDefinition(host::Ref<Gathering::GatheringToolDefinition> definition) {
+    _gatheringToolDefinition = definition;
+  }
 
   bool HasInteractableGatherable() const { return !GatherableSources.empty(); }
   void AddGatherable(GatherableSource& source) { GatherableSources.emplace_back(source); }
@@ -66,7 +75,9 @@ class GatheringTool final : public host::Component {
   /// Once, if it was added several times.
   void RemoveGatherable(GatherableSource& source);
 
-  void Describe(host::Fields& fields) override { fields("_gatheringToolDefinition", _gatheringToolDefinition); }
+  void Describe(host::Fields& fields) override {
+    fields("_gatheringToolDefinition", _gatheringToolDefinition);
+  }
 
   std::vector<host::Ref<GatherableSource>> GatherableSources;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 
 namespace Tindermark::LumoraEngine::TweenFeedbacks {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 #include "kit/data/variables.h"
 #include "kit/economy/resource_animators.h"
@@ -21,7 +20,8 @@ class GatheringToolSeller final : public host::Component {
 
   host::Ref<Data::Variables::IntVariable> _money;
   host::Ref<Economy::FloatingTextResourceAnimator> _floatingTextResourceAnimator;
-  host::Ref<Data::Variables::UniqueIntListVariable> _toolList;  ///< The database ids of the owned tools.
+  host::Ref<Data::Variables::UniqueIntListVariable>
+      _toolList;  ///< The database ids of the owned tools.
   host::Ref<Gathering::GatheringToolDefinition> _gatheringToolDefinition;
   int _price = 0;
   host::Event<> _buyCompleted;  ///< Also at the start, for a tool that was bought earlier.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/animation/constraints.h"
 #include "host/host.h"
 #include "host/ui/canvas.h"

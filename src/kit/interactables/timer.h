@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 
 namespace Tindermark::LumoraEngine::Interactables {
@@ -20,7 +19,12 @@ class Timer final : public host::Component {
   void Add(float amount) { Set(_value + amount); }
   void SetZero() { Set(0); }
 
-  void Describe(host::Fields& fields) override { fields("_duration", _duration); fields.Method("Tick", &Timer::Tick); fields.Method("Add", &Timer::Add); fields.Method("SetZero", &Timer::SetZero); }
+  void Describe(host::Fields& fields) override {
+    fields("_duration", _duration);
+    fields.Method("Tick", &Timer::Tick);
+    fields.Method("Add", &Timer::Add);
+    fields.Method("SetZero", &Timer::SetZero);
+  }
 
   host::Event<EventArgs> ValueChanged;
 

@@ -30,7 +30,11 @@ host::Routine InventoryTriggerArea::Serve(host::Ref<Storage::Inventory> visitor)
   }
 }
 
-void InventoryCollectorTriggerArea::Describe(host::Fields& fields) { fields("_itemsToCollect", _itemsToCollect); fields("_collectingIntervalTimer", _collectingIntervalTimer); fields("_outputInventory", _outputInventory); }
+void InventoryCollectorTriggerArea::Describe(host::Fields& fields) {
+  fields("_itemsToCollect", _itemsToCollect);
+  fields("_collectingIntervalTimer", _collectingIntervalTimer);
+  fields("_outputInventory", _outputInventory);
+}
 
 void InventoryCollectorTriggerArea::Trade(Storage::Inventory& visitor) {
   if (_currentItemsToCollect.empty() || _outputInventory->IsVisibleFull()) return;
@@ -44,14 +48,18 @@ void InventoryCollectorTriggerArea::Trade(Storage::Inventory& visitor) {
     visitor.Remove(*item);
     _outputInventory->Add(*item);
     _collectingIntervalTimer->SetZero();
-    if (std::ranges::all_of(_currentItemsToCollect, [](const auto& quota) { return quota.Count < 1; })) {
+    if (std::ranges::all_of(_currentItemsToCollect,
+                            [](const auto& quota) { return quota.Count < 1; })) {
       _currentItemsToCollect = _itemsToCollect;
     }
     return;
   }
 }
 
-void InventoryFeederTriggerArea::Describe(host::Fields& fields) { fields("_inventory", _inventory); fields("_timer", _timer); }
+void InventoryFeederTriggerArea::Describe(host::Fields& fields) {
+  fields("_inventory", _inventory);
+  fields("_timer", _timer);
+}
 
 void InventoryFeederTriggerArea::Trade(Storage::Inventory& visitor) {
   if (_inventory->IsEmpty()) return;

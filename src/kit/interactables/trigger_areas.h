@@ -46,7 +46,8 @@ class InventoryCollectorTriggerArea final : public InventoryTriggerArea {
   std::vector<Items::ItemDefinitionCountPair> _itemsToCollect;
   host::Ref<Timer> _collectingIntervalTimer;
   host::Ref<Storage::Inventory> _outputInventory;
-  std::vector<Items::ItemDefinitionCountPair> _currentItemsToCollect;  ///< What is left of the quotas.
+  std::vector<Items::ItemDefinitionCountPair>
+      _currentItemsToCollect;  ///< What is left of the quotas.
 };
 
 /// A pick-up spot. It gives its visible stock first, from the top.

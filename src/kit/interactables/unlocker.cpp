@@ -13,7 +13,18 @@ constexpr float kCheckInterval = 0.1F;
 }  // namespace
 
 void Unlocker::Describe(host::Fields& fields) {
-  fields("_onUnlocked", _onUnlocked); fields("_resourceCountText", _resourceCountText); fields("_progressBar", _progressBar); fields("_requiredResource", _requiredResource); fields("_requiredResourceAmount", _requiredResourceAmount); fields("_spendingSpeedCurve", _spendingSpeedCurve); fields("_spendingDuration", _spendingDuration); fields("_workMultipleTimes", _workMultipleTimes); fields("_visualFeedbackSpawnRate", _visualFeedbackSpawnRate); fields("_jumpHeight", _jumpHeight); fields("_jumpDuration", _jumpDuration); fields("_jumpPoint", _jumpPoint);
+  fields("_onUnlocked", _onUnlocked);
+  fields("_resourceCountText", _resourceCountText);
+  fields("_progressBar", _progressBar);
+  fields("_requiredResource", _requiredResource);
+  fields("_requiredResourceAmount", _requiredResourceAmount);
+  fields("_spendingSpeedCurve", _spendingSpeedCurve);
+  fields("_spendingDuration", _spendingDuration);
+  fields("_workMultipleTimes", _workMultipleTimes);
+  fields("_visualFeedbackSpawnRate", _visualFeedbackSpawnRate);
+  fields("_jumpHeight", _jumpHeight);
+  fields("_jumpDuration", _jumpDuration);
+  fields("_jumpPoint", _jumpPoint);
   fields.Method("SetRequiredResource", &Unlocker::SetRequiredResource);
 }
 
@@ -23,20 +34,21 @@ void Unlocker::SetRequiredResource(int requiredResource) {
   _requiredResourceAmount = requiredResource;
   _progressBar->SetFill(0);
   ShowRest();
-  // A payment under way still counts toward the old price.
+  // A payment under way was planned for the old price, and would charge its total again.
   if (_spendingTween.IsActive()) StartSpending();
 }
 
 void Unlocker::SpendMoney(int x) {
   if (!_inventory) return StopSpending();
+  // An ease may swing back, and nothing is refunded.
   if (x <= _previousResourceSpentAmount) return;
   const int step = x - _previousResourceSpentAmount;
-  host::Image& bar = *_progressBar;
   Pay(step);
   _collectedResource += step;
   _previousResourceSpentAmount = x;
   ShowRest();
-  bar.SetFill(static_cast<float>(_collectedResource) / static_cast<float>(_requiredResourceAmount));
+  _progressBar->SetFill(static_cast<float>(_collectedResource) /
+                        static_cast<float>(_requiredResourceAmount));
   if (_collectedResource == _requiredResourceAmount) Unlock();
 }
 
@@ -72,8 +84,11 @@ host::Routine Unlocker::SpendWhenInteractable() {
 
   const int owned = _requiredResource->Variable->RuntimeValue();
   // An ease that overshoots must not take more than the price, or than there is.
-  const int most = std::min(_requiredResourceAmount, host::SaturatingAdd(_collectedResource, owned));
-  Helpers::TweenHelper::SpendResource(*this, _requiredResourceAmount, _collectedResource, owned, _spendingTween, _spendingDuration, _spendingSpeedCurve, [this, most](int x) { SpendMoney(std::min(x, most)); });
+  const int most =
+      std::min(_requiredResourceAmount, host::SaturatingAdd(_collectedResource, owned));
+  Helpers::TweenHelper::SpendResource(*this, _requiredResourceAmount, _collectedResource, owned,
+                                      _spendingTween, _spendingDuration, _spendingSpeedCurve,
+                                      [this, most](int x) { SpendMoney(std::min(x, most)); });
 }
 
 void Unlocker::Pay(int amount) {
@@ -81,14 +96,19 @@ void Unlocker::Pay(int amount) {
   const host::Vec3 target = _jumpPoint->Position();
   const auto toss = [&](Items::Item& item) {
     host::tween::Kill(item.GetNode());
-    Helpers::TweenHelper::Jump(item.GetNode(), target, _jumpHeight, 1, _jumpDuration, [paid = host::Ref(item)] { paid->ReleaseToPool(); });
+    Helpers::TweenHelper::Jump(item.GetNode(), target, _jumpHeight, 1, _jumpDuration,
+                               [paid = host::Ref(item)] { paid->ReleaseToPool(); });
   };
 
-  for (host::Ref<Items::Item> item; amount > 0 && carrier.TryRemove(_requiredResource, item); --amount) toss(*item);
+  for (host::Ref<Items::Item> item; amount > 0 && carrier.TryRemove(_requiredResource, item);
+       --amount)
+    toss(*item);
   if (amount == 0) return;
 
   _requiredResource->Variable->Subtract(amount);
-  if (++_spawnCount <= VISUAL_FEEDBACK_SPAWN_RATE_MAX - static_cast<long long>(_visualFeedbackSpawnRate)) return;
+  if (++_spawnCount <=
+      VISUAL_FEEDBACK_SPAWN_RATE_MAX - static_cast<long long>(_visualFeedbackSpawnRate))
+    return;
   _spawnCount = 0;
   Items::Item& feedback = _requiredResource->Pool->Get();
   feedback.GetNode().SetPosition(carrier.GetNode().Position());
@@ -103,9 +123,15 @@ void Unlocker::Unlock() {
   StartSpending();
 }
 
-void Unlocker::ShowRest() { _resourceCountText->SetText(host::ToText(_requiredResourceAmount - _collectedResource)); }
+void Unlocker::ShowRest() {
+  _resourceCountText->SetText(host::ToText(_requiredResourceAmount - _collectedResource));
+}
 
-void MultipleUnlocker::Describe(host::Fields& fields) { fields("_unlockerCount", _unlockerCount); fields("_onUnlocked", _onUnlocked); fields.Method("Unlock", &MultipleUnlocker::Unlock); }
+void MultipleUnlocker::Describe(host::Fields& fields) {
+  fields("_unlockerCount", _unlockerCount);
+  fields("_onUnlocked", _onUnlocked);
+  fields.Method("Unlock", &MultipleUnlocker::Unlock);
+}
 
 void MultipleUnlocker::Unlock() {
   _currentUnlocked = host::SaturatingAdd(_currentUnlocked, 1);

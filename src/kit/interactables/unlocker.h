@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 #include "host/ui/image.h"
 #include "host/ui/label.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/graphics/sprite.h"
 #include "host/host.h"
 #include "kit/data/variables.h"
@@ -14,8 +13,9 @@ class ItemDefinition final : public host::Asset {
   void Describe(host::Fields& fields) override;
 
   host::Ref<Pools::ItemPool> Pool;
-  host::Ref<Data::Variables::IntVariable> Variable;  ///< Counts the items that the player owns. May be empty.
-  bool Visible = false;  ///< Stacked in an inventory, rather than only counted.
+  host::Ref<Data::Variables::IntVariable>
+      Variable;           ///< Counts the items that the player owns. May be empty.
+  bool Visible = false;   ///< Stacked in an inventory, rather than only counted.
   bool Sellable = false;  ///< For the game's own use: a seller goes by its list.
   int SellValue = 0;
   bool HasSprite = false;

@@ -53,7 +53,10 @@ class IndexLookup : public host::Asset {
   /// In saved order. An id whose place in the database is null gives an empty entry.
   const std::vector<host::Ref<T>>& AvailableObjects() const { return _availableObjects; }
 
-  void Describe(host::Fields& fields) override { fields("_objectDatabase", _objectDatabase); fields("_savedIndex", _savedIndex); }
+  void Describe(host::Fields& fields) override {
+    fields("_objectDatabase", _objectDatabase);
+    fields("_savedIndex", _savedIndex);
+  }
 
  private:
   void OnEnable() override {

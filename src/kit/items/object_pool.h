@@ -47,7 +47,10 @@ class ObjectPool : public host::Asset {
     _pooledObjectQueue.emplace_back(t);
   }
 
-  void Describe(host::Fields& fields) override { fields("MaxSize", MaxSize); fields("Behaviour", Behaviour); }
+  void Describe(host::Fields& fields) override {
+    fields("MaxSize", MaxSize);
+    fields("Behaviour", Behaviour);
+  }
 
   int MaxSize = 0;  ///< Up to one more than this stay idle; the rest are destroyed.
   host::Template<T> Behaviour;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 #include "host/ui/label.h"
 #include "kit/items/item.h"

@@ -6,7 +6,11 @@
 
 namespace Tindermark::LumoraEngine::LevelGeneration {
 
-void LevelGeneratorDefinition::Describe(host::Fields& fields) { fields("_spawnableGroups", _spawnableGroups); fields("levelEndGroup", levelEndGroup); fields("_tile", _tile); }
+void LevelGeneratorDefinition::Describe(host::Fields& fields) {
+  fields("_spawnableGroups", _spawnableGroups);
+  fields("levelEndGroup", levelEndGroup);
+  fields("_tile", _tile);
+}
 
 host::Template<Group> LevelGeneratorDefinition::GetGroup(int difficulty) const {
   if (difficulty < 0 || difficulty > MaxLevel()) return {};
@@ -24,19 +28,28 @@ void LevelGeneratorDefinition::OnDataCheck() {
 }
 
 host::Template<Group> LevelGeneratorDefinition::Draw(const SpawnableGroup& groups) const {
-  if (groups.Group.empty()) throw host::Failure(host::Format("{} has an empty list of groups", Path()));
+  if (groups.Group.empty())
+    throw host::Failure(host::Format("{} has an empty list of groups", Path()));
   return groups.Group[host::Rng().Index(groups.Group.size())];
 }
 
-void LevelGenerator::Describe(host::Fields& fields) { fields("_data", _data); fields("_townPortal", _townPortal); fields.Method("DestroyLevel", &LevelGenerator::DestroyLevel); }
+void LevelGenerator::Describe(host::Fields& fields) {
+  fields("_data", _data);
+  fields("_townPortal", _townPortal);
+  fields.Method("DestroyLevel", &LevelGenerator::DestroyLevel);
+}
 
-void LevelGenerator::Generate(int level, int difficulty, int tileLength, const host::Vec3& tileStartingPoint, const host::Vec3& backPortalPoint, host::Node& levelEntrance) {
-  if (level < 0 || level >= std::ssize(_data)) throw host::Failure(host::Format("{} has no level {}", Path(), level));
+void LevelGenerator::Generate(int level, int difficulty, int tileLength,
+                              const host::Vec3& tileStartingPoint,
+                              const host::Vec3& backPortalPoint, host::Node& levelEntrance) {
+  if (level < 0 || level >= std::ssize(_data))
+    throw host::Failure(host::Format("{} has no level {}", Path(), level));
   DestroyLevel();
   _levelEntrance = levelEntrance;
   levelEntrance.SetActive(false);
   try {
-    Portal& back = host::Instantiate(_townPortal, tileStartingPoint + backPortalPoint, host::kNoRotation);
+    Portal& back =
+        host::Instantiate(_townPortal, tileStartingPoint + backPortalPoint, host::kNoRotation);
     back.Initialize(*this, /*shouldTeleport=*/false);
     _instantiatedLevel.emplace_back(back.GetNode());
     LayTiles(*_data[level], difficulty, tileLength, tileStartingPoint);
@@ -53,10 +66,13 @@ void LevelGenerator::DestroyLevel() {
   }
 }
 
-void LevelGenerator::LayTiles(const LevelGeneratorDefinition& definition, long long budget, int tileLength, const host::Vec3& start) {
+void LevelGenerator::LayTiles(const LevelGeneratorDefinition& definition, long long budget,
+                              int tileLength, const host::Vec3& start) {
   Tile* last = nullptr;
   const auto nextTile = [&]() -> Tile& {
-    last = &host::Instantiate(definition.GetTile(), last != nullptr ? last->GetEndPoint().Position() : start, host::kNoRotation);
+    last = &host::Instantiate(definition.GetTile(),
+                              last != nullptr ? last->GetEndPoint().Position() : start,
+                              host::kNoRotation);
     _instantiatedLevel.emplace_back(last->GetNode());
     return *last;
   };
@@ -66,7 +82,8 @@ void LevelGenerator::LayTiles(const LevelGeneratorDefinition& definition, long l
   for (long long left = tileLength; left > 0; --left) {
     Tile& tile = nextTile();
     int cost = hardest;
-    tile.SpawnGroup(hardest * left > budget ? definition.GetRandomGroup(cost) : definition.GetGroup(hardest));
+    tile.SpawnGroup(hardest * left > budget ? definition.GetRandomGroup(cost)
+                                            : definition.GetGroup(hardest));
     budget -= cost;
   }
   nextTile().SpawnGroup(definition.GetLevelEndGroup());
@@ -74,11 +91,18 @@ void LevelGenerator::LayTiles(const LevelGeneratorDefinition& definition, long l
 }
 
 void LevelGenerationTrigger::Describe(host::Fields& fields) {
-  fields("_levelGenerator", _levelGenerator); fields("_levelStartingPoint", _levelStartingPoint); fields("_backPortalSpawnPoint", _backPortalSpawnPoint); fields("_level", _level); fields("_difficulty", _difficulty); fields("_tileLength", _tileLength); fields.Method("SpawnLevel", &LevelGenerationTrigger::SpawnLevel);
+  fields("_levelGenerator", _levelGenerator);
+  fields("_levelStartingPoint", _levelStartingPoint);
+  fields("_backPortalSpawnPoint", _backPortalSpawnPoint);
+  fields("_level", _level);
+  fields("_difficulty", _difficulty);
+  fields("_tileLength", _tileLength);
+  fields.Method("SpawnLevel", &LevelGenerationTrigger::SpawnLevel);
 }
 
 void LevelGenerationTrigger::SpawnLevel() {
-  _levelGenerator->Generate(_level, _difficulty, _tileLength, _levelStartingPoint->Position(), _backPortalSpawnPoint, GetNode());
+  _levelGenerator->Generate(_level, _difficulty, _tileLength, _levelStartingPoint->Position(),
+                            _backPortalSpawnPoint, GetNode());
 }
 
 void LevelGenerationTrigger::OnEntered(host::Node& other) {

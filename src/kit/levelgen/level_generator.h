@@ -47,13 +47,15 @@ class LevelGenerator final : public host::Asset {
   /// `difficulty` is a budget that the groups use up; `backPortalPoint` is relative to the start.
   /// The entrance is hidden for as long as the level stands. On bad data it throws, and leaves no
   /// part of the level behind.
-  void Generate(int level, int difficulty, int tileLength, const host::Vec3& tileStartingPoint, const host::Vec3& backPortalPoint, host::Node& levelEntrance);
+  void Generate(int level, int difficulty, int tileLength, const host::Vec3& tileStartingPoint,
+                const host::Vec3& backPortalPoint, host::Node& levelEntrance);
   void DestroyLevel();
 
   void Describe(host::Fields& fields) override;
 
  private:
-  void LayTiles(const LevelGeneratorDefinition& definition, long long budget, int tileLength, const host::Vec3& start);
+  void LayTiles(const LevelGeneratorDefinition& definition, long long budget, int tileLength,
+                const host::Vec3& start);
 
   std::vector<host::Ref<LevelGeneratorDefinition>> _data;
   host::Template<Portal> _townPortal;
@@ -73,7 +75,7 @@ class LevelGenerationTrigger final : public host::Component {
   host::Ref<LevelGenerator> _levelGenerator;
   host::Ref<host::Node> _levelStartingPoint;
   host::Vec3 _backPortalSpawnPoint{0};  ///< From the starting point.
-  int _level = 0;  ///< An index into the generator's kinds of level.
+  int _level = 0;                       ///< An index into the generator's kinds of level.
   int _difficulty = 0;
   int _tileLength = 0;
   Helpers::Fuse _fuse;

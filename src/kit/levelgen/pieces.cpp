@@ -1,10 +1,14 @@
 #include "kit/levelgen/pieces.h"
 
-
 #include "kit/actors/lumora_mover.h"
 #include "kit/levelgen/level_generator.h"
 
 namespace Tindermark::LumoraEngine::LevelGeneration {
+
+void Portal::Describe(host::Fields& fields) {
+  fields("_levelGenerator", _levelGenerator);
+  fields("_shouldTeleport", _shouldTeleport);
+}
 
 void Portal::Initialize(LevelGenerator& blg, bool shouldTeleport) {
   _levelGenerator = blg;
@@ -17,7 +21,12 @@ void Portal::OnEntered(host::Node& other) {
   _levelGenerator->DestroyLevel();
 }
 
-void Tile::Describe(host::Fields& fields) { fields("_spawnRange", _spawnRange); fields("_centerPoint", _centerPoint); fields("_endPoint", _endPoint); fields("_heightOffsetForGroup", _heightOffsetForGroup); }
+void Tile::Describe(host::Fields& fields) {
+  fields("_spawnRange", _spawnRange);
+  fields("_centerPoint", _centerPoint);
+  fields("_endPoint", _endPoint);
+  fields("_heightOffsetForGroup", _heightOffsetForGroup);
+}
 
 void Tile::SpawnGroup(const host::Template<Group>& group) {
   const float x = host::Rng().Range(-_spawnRange.x, _spawnRange.x);
@@ -27,7 +36,8 @@ void Tile::SpawnGroup(const host::Template<Group>& group) {
 }
 
 void Tile::SpawnPortal(const host::Template<Portal>& portal, LevelGenerator& blg) {
-  Portal& placed = host::Instantiate(portal, _centerPoint->Position() + host::kUp * _heightOffsetForGroup, host::kNoRotation);
+  Portal& placed = host::Instantiate(
+      portal, _centerPoint->Position() + host::kUp * _heightOffsetForGroup, host::kNoRotation);
   placed.GetNode().SetParent(&GetNode());
   placed.Initialize(blg, /*shouldTeleport=*/true);
 }

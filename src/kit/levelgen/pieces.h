@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 
 namespace Tindermark::LumoraEngine::LevelGeneration {
@@ -15,6 +14,7 @@ class Portal final : public host::Component {
  public:
   /// With `shouldTeleport` it also sends the player to the world's origin.
   void Initialize(LevelGenerator& blg, bool shouldTeleport);
+  void Describe(host::Fields& fields) override;
 
  private:
   void OnEntered(host::Node& other) override;

@@ -1,11 +1,10 @@
 #include "kit/processors/monitors.h"
 
-
-
 namespace Tindermark::LumoraEngine::Processors::Transformers {
 namespace {
 
-void ShowPairs(const std::vector<host::Ref<MonitorEntrySpriteText>>& entries, const std::vector<Items::ItemDefinitionCountPair>& pairs) {
+void ShowPairs(const std::vector<host::Ref<MonitorEntrySpriteText>>& entries,
+               const std::vector<Items::ItemDefinitionCountPair>& pairs) {
   for (std::size_t i = 0; i < std::min(entries.size(), pairs.size()); ++i) {
     entries[i]->Initialize(pairs[i].ItemDefinition->Sprite, host::ToText(pairs[i].Count));
   }
@@ -13,22 +12,34 @@ void ShowPairs(const std::vector<host::Ref<MonitorEntrySpriteText>>& entries, co
 
 }  // namespace
 
-void MonitorEntrySpriteText::Describe(host::Fields& fields) { fields("_image", _image); fields("_text", _text); fields.Method("SetText", &MonitorEntrySpriteText::SetText); }
+void MonitorEntrySpriteText::Describe(host::Fields& fields) {
+  fields("_image", _image);
+  fields("_text", _text);
+  fields.Method("SetText", &MonitorEntrySpriteText::SetText);
+}
 
-void MonitorEntrySpriteText::Initialize(host::Ref<host::Sprite> sprite, std::string_view startingValue) {
+void MonitorEntrySpriteText::Initialize(host::Ref<host::Sprite> sprite,
+                                        std::string_view startingValue) {
   _image->SetSprite(sprite);
   _text->SetText(startingValue);
 }
 
-void TransformerMonitor::Describe(host::Fields& fields) { fields("_transformer", _transformer); fields("_inputs", _inputs); fields("_outputs", _outputs); }
+void TransformerMonitor::Describe(host::Fields& fields) {
+  fields("_transformer", _transformer);
+  fields("_inputs", _inputs);
+  fields("_outputs", _outputs);
+}
 
 void TransformerMonitor::OnCreate() {
   _fuse.Run(*this, [this] {
     const TransformerRuleset& ruleset = _transformer->Ruleset();
     if (_inputs.size() < ruleset.Inputs.size()) {
-      host::LogError("Not enough text fields to monitor! Add new text fields so monitor can show them", &GetNode());
+      host::LogError(
+          "Not enough text fields to monitor! Add new text fields so monitor can show them",
+          &GetNode());
     } else if (_inputs.size() > ruleset.Inputs.size()) {
-      host::LogError("Too much text fields to monitor! Remove the excessive text fields", &GetNode());
+      host::LogError("Too much text fields to monitor! Remove the excessive text fields",
+                     &GetNode());
     }
     for (std::size_t i = 0; i < std::min(_inputs.size(), ruleset.Inputs.size()); ++i) {
       _itemMonitors.emplace_back(ruleset.Inputs[i].ItemDefinition, _inputs[i]);
@@ -63,7 +74,11 @@ void TransformerMonitor::ShowNeed(host::Ref<Items::ItemDefinition> kind, int nee
 
 void TransformerMonitor::ShowFullNeeds() { ShowPairs(_inputs, _transformer->Ruleset().Inputs); }
 
-void InventoryMonitor::Describe(host::Fields& fields) { fields("_inventory", _inventory); fields("_monitorEntry", _monitorEntry); fields("_itemDefinitions", _itemDefinitions); }
+void InventoryMonitor::Describe(host::Fields& fields) {
+  fields("_inventory", _inventory);
+  fields("_monitorEntry", _monitorEntry);
+  fields("_itemDefinitions", _itemDefinitions);
+}
 
 void InventoryMonitor::OnCreate() {
   _fuse.Run(*this, [this] {
@@ -93,7 +108,10 @@ void InventoryMonitor::ShowCount(Items::Item& item, int /*countOfAllKinds*/) {
   }
 }
 
-void TimerMonitor::Describe(host::Fields& fields) { fields("_timer", _timer); fields("_image", _image); }
+void TimerMonitor::Describe(host::Fields& fields) {
+  fields("_timer", _timer);
+  fields("_image", _image);
+}
 
 void TimerMonitor::OnEnable() {
   _timer->ValueChanged.Add(*this, [this](Interactables::Timer::EventArgs time) {

@@ -49,7 +49,8 @@ class TransformerMonitor final : public host::Component {
   host::Ref<Transformer> _transformer;
   Entries _inputs;  ///< Both in the ruleset's order.
   Entries _outputs;
-  std::vector<std::pair<host::Ref<Items::ItemDefinition>, host::Ref<MonitorEntrySpriteText>>> _itemMonitors;
+  std::vector<std::pair<host::Ref<Items::ItemDefinition>, host::Ref<MonitorEntrySpriteText>>>
+      _itemMonitors;
   Helpers::Fuse _fuse;
 };
 

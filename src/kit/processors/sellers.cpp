@@ -1,11 +1,14 @@
 #include "kit/processors/sellers.h"
 
-
 #include "kit/helpers/tween_helper.h"
 
 namespace Tindermark::LumoraEngine::Processors::Sellers {
 
-void SellerDefinition::Describe(host::Fields& fields) { fields("SellableItemDefinitions", SellableItemDefinitions); fields("JumpHeight", JumpHeight); fields("JumpDuration", JumpDuration); }
+void SellerDefinition::Describe(host::Fields& fields) {
+  fields("SellableItemDefinitions", SellableItemDefinitions);
+  fields("JumpHeight", JumpHeight);
+  fields("JumpDuration", JumpDuration);
+}
 
 void SellerFloatingImageDefinition::Describe(host::Fields& fields) {
   SellerDefinition::Describe(fields);
@@ -14,10 +17,15 @@ void SellerFloatingImageDefinition::Describe(host::Fields& fields) {
 
 void SellerFloatingTextDefinition::Describe(host::Fields& fields) {
   SellerDefinition::Describe(fields);
-  fields("IncomeResource", IncomeResource); fields("FloatingTextResourceAnimator", FloatingTextResourceAnimator);
+  fields("IncomeResource", IncomeResource);
+  fields("FloatingTextResourceAnimator", FloatingTextResourceAnimator);
 }
 
-void Seller::Describe(host::Fields& fields) { fields("_inventory", _inventory); fields("_timer", _timer); fields("_sellingPoint", _sellingPoint); }
+void Seller::Describe(host::Fields& fields) {
+  fields("_inventory", _inventory);
+  fields("_timer", _timer);
+  fields("_sellingPoint", _sellingPoint);
+}
 
 void Seller::OnUpdate() {
   _fuse.Run(*this, [this] {
@@ -47,7 +55,8 @@ void Seller::SendOff(Items::Item& item) {
     if (seller) return seller->Land(*sold);
     sold->ReleaseToPool();
   };
-  Helpers::TweenHelper::Jump(item.GetNode(), target, Definition().JumpHeight, 1, Definition().JumpDuration, land);
+  Helpers::TweenHelper::Jump(item.GetNode(), target, Definition().JumpHeight, 1,
+                             Definition().JumpDuration, land);
 }
 
 void Seller::Land(Items::Item& item) {
@@ -61,7 +70,8 @@ void SellerFloatingImage::Describe(host::Fields& fields) {
 
 void SellerFloatingImage::Sell(Items::Item& item) {
   item.ReleaseToPool();
-  _definition->FloatingImageResourceAnimator->Play(_camera->WorldToScreen(item.GetNode().Position()), item.Definition()->SellValue);
+  _definition->FloatingImageResourceAnimator->Play(
+      _camera->WorldToScreen(item.GetNode().Position()), item.Definition()->SellValue);
 }
 
 void SellerFloatingText::Describe(host::Fields& fields) {

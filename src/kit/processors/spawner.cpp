@@ -1,11 +1,14 @@
 #include "kit/processors/spawner.h"
 
-
 #include "kit/items/item.h"
 
 namespace Tindermark::LumoraEngine::Processors::Spawners {
 
-void Spawner::Describe(host::Fields& fields) { fields("_definition", _definition); fields("_inventory", _inventory); fields("_timer", _timer); }
+void Spawner::Describe(host::Fields& fields) {
+  fields("_definition", _definition);
+  fields("_inventory", _inventory);
+  fields("_timer", _timer);
+}
 
 void Spawner::OnUpdate() {
   _fuse.Run(*this, [this] {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 #include "kit/helpers/fuse.h"
 #include "kit/interactables/timer.h"

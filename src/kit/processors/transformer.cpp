@@ -23,7 +23,15 @@ void TransformerRuleset::Validate() const {
 }
 
 void Transformer::Describe(host::Fields& fields) {
-  fields("_definition", _definition); fields("_inputInventory", _inputInventory); fields("_outputInventory", _outputInventory); fields("_transformationPoint", _transformationPoint); fields("_transformationQueue", _transformationQueue); fields("_transformationTimer", _transformationTimer); fields("_collectingForTransformationTimer", _collectingForTransformationTimer); fields("_usePreTransformationQueue", _usePreTransformationQueue); fields("_transformationQueueLayout", _transformationQueueLayout);
+  fields("_definition", _definition);
+  fields("_inputInventory", _inputInventory);
+  fields("_outputInventory", _outputInventory);
+  fields("_transformationPoint", _transformationPoint);
+  fields("_transformationQueue", _transformationQueue);
+  fields("_transformationTimer", _transformationTimer);
+  fields("_collectingForTransformationTimer", _collectingForTransformationTimer);
+  fields("_usePreTransformationQueue", _usePreTransformationQueue);
+  fields("_transformationQueueLayout", _transformationQueueLayout);
 }
 
 void Transformer::OnCreate() {
@@ -72,7 +80,9 @@ void Transformer::AddToTransformationQueue(Items::Item& item) {
     _itemsOnTransformationQueue.emplace_back(item);
     const int slot = static_cast<int>(_itemsOnTransformationQueue.size());
     node.SetParent(&*_transformationQueue);
-    Helpers::TweenHelper::LocalJumpAndRotate(node, Helpers::LumoraHelper::GetPoint(slot, _transformationQueueLayout), host::kZero, _definition->JumpHeight, _definition->JumpDuration);
+    Helpers::TweenHelper::LocalJumpAndRotate(
+        node, Helpers::LumoraHelper::GetPoint(slot, _transformationQueueLayout), host::kZero,
+        _definition->JumpHeight, _definition->JumpDuration);
   } else {
     Swallow(item);
   }
@@ -85,7 +95,8 @@ void Transformer::AddToTransformationQueue(Items::Item& item) {
 }
 
 void Transformer::Swallow(Items::Item& item) const {
-  Helpers::ItemUtil::JumpToDisappearIntoPool(item, _transformationPoint->Position(), _definition->JumpHeight, 1, _definition->JumpDuration);
+  Helpers::ItemUtil::JumpToDisappearIntoPool(item, _transformationPoint->Position(),
+                                             _definition->JumpHeight, 1, _definition->JumpDuration);
 }
 
 void Transformer::TryProduceOutput() {

@@ -17,7 +17,10 @@ class TransformerRuleset final : public host::Asset {
  public:
   /// Throws when a kind is missing, or is among the inputs twice.
   void Validate() const;
-  void Describe(host::Fields& fields) override { fields("Inputs", Inputs); fields("Outputs", Outputs); }
+  void Describe(host::Fields& fields) override {
+    fields("Inputs", Inputs);
+    fields("Outputs", Outputs);
+  }
 
   std::vector<Items::ItemDefinitionCountPair> Inputs;
   std::vector<Items::ItemDefinitionCountPair> Outputs;
@@ -28,7 +31,11 @@ class TransformerRuleset final : public host::Asset {
 
 class TransformerDefinition final : public host::Asset {
  public:
-  void Describe(host::Fields& fields) override { fields("Ruleset", Ruleset); fields("JumpHeight", JumpHeight); fields("JumpDuration", JumpDuration); }
+  void Describe(host::Fields& fields) override {
+    fields("Ruleset", Ruleset);
+    fields("JumpHeight", JumpHeight);
+    fields("JumpDuration", JumpDuration);
+  }
 
   host::Ref<TransformerRuleset> Ruleset;
   float JumpHeight = 0;

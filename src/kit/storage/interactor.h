@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace Tindermark::LumoraEngine::Interactables {
 
 /// Says whether the inventory on the same node may trade right now.

@@ -1,7 +1,5 @@
 #include "kit/storage/inventory.h"
 
-
-
 namespace Tindermark::LumoraEngine::Storage {
 namespace {
 
@@ -11,17 +9,25 @@ void Register(const Items::Item& item, int change) {
 
 }  // namespace
 
-void Inventory::Describe(host::Fields& fields) { fields("_inventoryInvisible", _inventoryInvisible); fields("_inventoryVisible", _inventoryVisible); fields.Method("SetInvisibleCapacity", &Inventory::SetInvisibleCapacity); }
+void Inventory::Describe(host::Fields& fields) {
+  fields("_inventoryInvisible", _inventoryInvisible);
+  fields("_inventoryVisible", _inventoryVisible);
+  fields.Method("SetInvisibleCapacity", &Inventory::SetInvisibleCapacity);
+}
 
 bool Inventory::Interactable() const {
-  return _interactor ? _interactor->Interactable() : Interactables::AlwaysEnableInteraction().Interactable();
+  return _interactor ? _interactor->Interactable()
+                     : Interactables::AlwaysEnableInteraction().Interactable();
 }
 
 int Inventory::CountOf(host::Ref<Items::ItemDefinition> definition) const {
   return _inventoryVisible.CountOf(definition) + _inventoryInvisible.CountOf(definition);
 }
 
-bool Inventory::Contains(host::Ref<Items::ItemDefinition> definition, host::Ref<Items::Item>& item) { return PartFor(definition).Contains(definition, item); }
+bool Inventory::Contains(host::Ref<Items::ItemDefinition> definition,
+                         host::Ref<Items::Item>& item) {
+  return PartFor(definition).Contains(definition, item);
+}
 
 void Inventory::Remove(Items::Item& item) {
   InventoryBase& part = PartFor(item.Definition());
@@ -29,26 +35,37 @@ void Inventory::Remove(Items::Item& item) {
   ItemRemoved.Raise(item, part.Count());
 }
 
-bool Inventory::TryRemove(host::Ref<Items::ItemDefinition> definition, host::Ref<Items::Item>& item) {
+bool Inventory::TryRemove(host::Ref<Items::ItemDefinition> definition,
+                          host::Ref<Items::Item>& item) {
   if (!Contains(definition, item)) return false;
   Remove(*item);
   return true;
 }
 
-bool Inventory::TryRemoveLastVisibleItem(host::Ref<Items::Item>& item) { return TryRemoveLast(_inventoryVisible, item); }
+bool Inventory::TryRemoveLastVisibleItem(host::Ref<Items::Item>& item) {
+  return TryRemoveLast(_inventoryVisible, item);
+}
 
-bool Inventory::TryRemoveLastInvisibleItem(host::Ref<Items::Item>& item) { return TryRemoveLast(_inventoryInvisible, item); }
+bool Inventory::TryRemoveLastInvisibleItem(host::Ref<Items::Item>& item) {
+  return TryRemoveLast(_inventoryInvisible, item);
+}
 
-bool Inventory::TryRemoveRandomVisibleItem(host::Ref<Items::Item>& item) { return _inventoryVisible.TryRemoveRandom(item); }
+bool Inventory::TryRemoveRandomVisibleItem(host::Ref<Items::Item>& item) {
+  return _inventoryVisible.TryRemoveRandom(item);
+}
 
-bool Inventory::TryRemoveRandomInvisibleItem(host::Ref<Items::Item>& item) { return _inventoryInvisible.TryRemoveRandom(item); }
+bool Inventory::TryRemoveRandomInvisibleItem(host::Ref<Items::Item>& item) {
+  return _inventoryInvisible.TryRemoveRandom(item);
+}
 
 bool Inventory::TryRemoveRandomItem(host::Ref<Items::Item>& item) {
   const bool invisible = IsVisibleEmpty() || (!IsInvisibleEmpty() && host::Rng().Value() > 0.5F);
   return invisible ? TryRemoveRandomInvisibleItem(item) : TryRemoveRandomVisibleItem(item);
 }
 
-void Inventory::SetVisibleCapacity(const Interactables::RowColumnHeight& rowColumnHeight) { _inventoryVisible.SetCapacity(rowColumnHeight); }
+void Inventory::SetVisibleCapacity(const Interactables::RowColumnHeight& rowColumnHeight) {
+  _inventoryVisible.SetCapacity(rowColumnHeight);
+}
 
 InventoryBase& Inventory::PartFor(host::Ref<Items::ItemDefinition> definition) {
   if (definition->Visible) return _inventoryVisible;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/host.h"
 #include "kit/items/item.h"
 #include "kit/items/item_definition.h"
@@ -82,7 +81,10 @@ class InventoryRegisterer final : public host::Component {
 /// Puts an item of the scene into an inventory at the start.
 class FeedInventoryOneTime final : public host::Component {
  public:
-  void Describe(host::Fields& fields) override { fields("_inventory", _inventory); fields("_item", _item); }
+  void Describe(host::Fields& fields) override {
+    fields("_inventory", _inventory);
+    fields("_item", _item);
+  }
 
  private:
   void OnStart() override { _inventory->Add(*_item); }

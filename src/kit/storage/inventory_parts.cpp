@@ -13,14 +13,21 @@ constexpr float kSlideDuration = 0.1F;
 
 }  // namespace
 
-void InventoryBase::Describe(host::Fields& fields) { fields("StackingPoint", StackingPoint); fields("PickUpDuration", PickUpDuration); }
-
-int InventoryBase::CountOf(host::Ref<Items::ItemDefinition> definition) const {
-  return static_cast<int>(std::ranges::count_if(Items, [&](const auto& item) { return item->Definition() == definition; }));
+void InventoryBase::Describe(host::Fields& fields) {
+  fields("StackingPoint", StackingPoint);
+  fields("PickUpDuration", PickUpDuration);
 }
 
-bool InventoryBase::Contains(host::Ref<Items::ItemDefinition> definition, host::Ref<Items::Item>& result) const {
-  const auto newest = std::find_if(Items.rbegin(), Items.rend(), [&](const auto& item) { return item->Definition() == definition; });
+int InventoryBase::CountOf(host::Ref<Items::ItemDefinition> definition) const {
+  return static_cast<int>(std::ranges::count_if(
+      Items, [&](const auto& item) { return item->Definition() == definition; }));
+}
+
+bool InventoryBase::Contains(host::Ref<Items::ItemDefinition> definition,
+                             host::Ref<Items::Item>& result) const {
+  const auto newest = std::find_if(Items.rbegin(), Items.rend(), [&](const auto& item) {
+    return item->Definition() == definition;
+  });
   result = newest != Items.rend() ? *newest : nullptr;
   return newest != Items.rend();
 }
@@ -38,9 +45,13 @@ void InventoryBase::Remove(Items::Item& item) {
   OnRemoved(item);
 }
 
-bool InventoryBase::TryRemoveLast(host::Ref<Items::Item>& item) { return TryRemoveAt(Items.size() - 1, item); }
+bool InventoryBase::TryRemoveLast(host::Ref<Items::Item>& item) {
+  return TryRemoveAt(Items.size() - 1, item);
+}
 
-bool InventoryBase::TryRemoveRandom(host::Ref<Items::Item>& item) { return TryRemoveAt(host::Rng().Index(Items.size()), item); }
+bool InventoryBase::TryRemoveRandom(host::Ref<Items::Item>& item) {
+  return TryRemoveAt(host::Rng().Index(Items.size()), item);
+}
 
 bool InventoryBase::TryRemoveAt(std::size_t index, host::Ref<Items::Item>& item) {
   item = nullptr;
@@ -54,7 +65,8 @@ void InventoryBase::PickUp(Items::Item& item, const host::Vec3& localPoint) cons
   host::Node& node = item.GetNode();
   host::tween::Kill(node);
   node.SetParent(&*StackingPoint);
-  Helpers::TweenHelper::LocalJumpAndRotate(node, localPoint, host::kZero, kPickUpJumpPower, PickUpDuration);
+  Helpers::TweenHelper::LocalJumpAndRotate(node, localPoint, host::kZero, kPickUpJumpPower,
+                                           PickUpDuration);
 }
 
 void InventoryVisible::Describe(host::Fields& fields) {
@@ -62,13 +74,16 @@ void InventoryVisible::Describe(host::Fields& fields) {
   fields("_rowColumnHeight", _rowColumnHeight);
 }
 
-void InventoryVisible::OnAdding(Items::Item& item) { PickUp(item, Helpers::LumoraHelper::GetPoint(Count(), _rowColumnHeight)); }
+void InventoryVisible::OnAdding(Items::Item& item) {
+  PickUp(item, Helpers::LumoraHelper::GetPoint(Count(), _rowColumnHeight));
+}
 
 void InventoryVisible::OnRemoved(Items::Item& /*item*/) {
   for (int slot = 0; slot < Count(); ++slot) {
     host::Node& node = Items[slot]->GetNode();
     host::tween::Kill(node);
-    Helpers::TweenHelper::LocalMove(node, Helpers::LumoraHelper::GetPoint(slot, _rowColumnHeight), kSlideDuration);
+    Helpers::TweenHelper::LocalMove(node, Helpers::LumoraHelper::GetPoint(slot, _rowColumnHeight),
+                                    kSlideDuration);
   }
 }
 

@@ -33,7 +33,7 @@ class InventoryBase {
   virtual void Describe(host::Fields& fields);
 
   host::Ref<host::Node> StackingPoint;
-  float PickUpDuration = 0.3F;  ///< Seconds of an item's jump into this part.
+  float PickUpDuration = 0.3F;                ///< Seconds of an item's jump into this part.
   std::vector<host::Ref<Items::Item>> Items;  ///< The newest last.
 
  protected:

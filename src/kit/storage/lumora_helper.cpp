@@ -1,6 +1,5 @@
 #include "kit/storage/lumora_helper.h"
 
-
 #include "host/host.h"
 
 namespace Tindermark::LumoraEngine::Helpers {
@@ -16,13 +15,16 @@ float Centred(long long index, long long count, float spacing) {
 
 }  // namespace
 
-host::Vec3 LumoraHelper::GetPoint(int currentIndex, const Interactables::RowColumnHeight& rowColumnHeight) {
+host::Vec3 LumoraHelper::GetPoint(int currentIndex,
+                                  const Interactables::RowColumnHeight& rowColumnHeight) {
   const long long rows = rowColumnHeight.RowCount;
   const long long columns = rowColumnHeight.ColumnCount;
   const long long column = Remainder(currentIndex, columns);
   const long long row = Remainder(Quotient(currentIndex, columns), rows);
   const long long layer = Quotient(currentIndex, rows * columns);
-  return {Centred(column, columns, rowColumnHeight.ColumnOffset), rowColumnHeight.HeightOffset * static_cast<float>(layer), Centred(row, rows, rowColumnHeight.RowOffset)};
+  return {Centred(column, columns, rowColumnHeight.ColumnOffset),
+          rowColumnHeight.HeightOffset * static_cast<float>(layer),
+          Centred(row, rows, rowColumnHeight.RowOffset)};
 }
 
 }  // namespace Tindermark::LumoraEngine::Helpers

@@ -1,16 +1,11 @@
 #pragma once
 
-
 #include "kit/storage/row_column_height.h"
 
-namespace Tindermark::LumoraEngine::Helpers {
-
-namespace LumoraHelper {
+namespace Tindermark::LumoraEngine::Helpers::LumoraHelper {
 
 /// A slot's position from the middle of the stack's lowest layer. Slots beyond the capacity go on
 /// upward.
-Vec3 GetPoint(int currentIndex, const Interactables::RowColumnHeight& rowColumnHeight);
+host::Vec3 GetPoint(int currentIndex, const Interactables::RowColumnHeight& rowColumnHeight);
 
-}  // namespace LumoraHelper
-
-}  // namespace Tindermark::LumoraEngine::Helpers
+}  // namespace Tindermark::LumoraEngine::Helpers::LumoraHelper

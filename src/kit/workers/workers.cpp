@@ -1,7 +1,5 @@
 #include "kit/workers/workers.h"
 
-
-
 namespace Tindermark::LumoraEngine::Workers {
 namespace {
 
@@ -9,9 +7,14 @@ constexpr float kArrivalDistance = 0.1F;
 
 }  // namespace
 
-void WorkerMover::Describe(host::Fields& fields) { fields("_navMeshAgent", _navMeshAgent); fields.Method("Pause", &WorkerMover::Pause); fields.Method("Resume", &WorkerMover::Resume); }
+void WorkerMover::Describe(host::Fields& fields) {
+  fields("_navMeshAgent", _navMeshAgent);
+  fields.Method("Pause", &WorkerMover::Pause);
+  fields.Method("Resume", &WorkerMover::Resume);
+}
 
-void WorkerMover::Initialize(const host::Vec3& loadPoint, const host::Vec3& unloadPoint, float loadTime, float unloadTime) {
+void WorkerMover::Initialize(const host::Vec3& loadPoint, const host::Vec3& unloadPoint,
+                             float loadTime, float unloadTime) {
   _loadPoint = loadPoint;
   _unloadPoint = unloadPoint;
   _loadTime = loadTime;
@@ -26,7 +29,9 @@ void WorkerMover::Pause() {
 
 void WorkerMover::Resume() {
   SetEnabled(true);
-  _fuse.Run(*this, [this] { _navMeshAgent->SetDestination(_isCurrentDestinationLoad ? _loadPoint : _unloadPoint); });
+  _fuse.Run(*this, [this] {
+    _navMeshAgent->SetDestination(_isCurrentDestinationLoad ? _loadPoint : _unloadPoint);
+  });
 }
 
 void WorkerMover::OnUpdate() {
@@ -36,14 +41,21 @@ void WorkerMover::OnUpdate() {
 }
 
 void WorkerMover::Arrive() {
-  host::tween::DelayedCall(*this, _isCurrentDestinationLoad ? _loadTime : _unloadTime, [this] { Resume(); });
+  host::tween::DelayedCall(*this, _isCurrentDestinationLoad ? _loadTime : _unloadTime,
+                           [this] { Resume(); });
   _isCurrentDestinationLoad = !_isCurrentDestinationLoad;
   SetEnabled(false);
 }
 
-void WorkerManager::Describe(host::Fields& fields) { fields("workerMoverPrefab", workerMoverPrefab); fields.Method("PauseAll", &WorkerManager::PauseAll); fields.Method("ResumeAll", &WorkerManager::ResumeAll); }
+void WorkerManager::Describe(host::Fields& fields) {
+  fields("workerMoverPrefab", workerMoverPrefab);
+  fields.Method("PauseAll", &WorkerManager::PauseAll);
+  fields.Method("ResumeAll", &WorkerManager::ResumeAll);
+}
 
-void WorkerManager::AssignEmployee(const host::Vec3& loadPoint, const host::Vec3& unloadPoint, float loadTime, float unloadTime, const host::Vec3& instantiatingPoint) {
+void WorkerManager::AssignEmployee(const host::Vec3& loadPoint, const host::Vec3& unloadPoint,
+                                   float loadTime, float unloadTime,
+                                   const host::Vec3& instantiatingPoint) {
   WorkerMover& worker = host::Instantiate(workerMoverPrefab, instantiatingPoint, host::kNoRotation);
   worker.Initialize(loadPoint, unloadPoint, loadTime, unloadTime);
   worker.Resume();
@@ -56,11 +68,18 @@ void WorkerManager::TellAll(void (WorkerMover::*order)()) {
 }
 
 void WorkerAssigner::Describe(host::Fields& fields) {
-  fields("_workerManager", _workerManager); fields("_instantiatingPoint", _instantiatingPoint); fields("_loadPoint", _loadPoint); fields("_unloadTarget", _unloadTarget); fields("_loadTime", _loadTime); fields("_unloadTime", _unloadTime); fields.Method("Assign", &WorkerAssigner::Assign);
+  fields("_workerManager", _workerManager);
+  fields("_instantiatingPoint", _instantiatingPoint);
+  fields("_loadPoint", _loadPoint);
+  fields("_unloadTarget", _unloadTarget);
+  fields("_loadTime", _loadTime);
+  fields("_unloadTime", _unloadTime);
+  fields.Method("Assign", &WorkerAssigner::Assign);
 }
 
 void WorkerAssigner::Assign() {
-  _workerManager->AssignEmployee(_loadPoint, _unloadTarget, _loadTime, _unloadTime, _instantiatingPoint->Position());
+  _workerManager->AssignEmployee(_loadPoint, _unloadTarget, _loadTime, _unloadTime,
+                                 _instantiatingPoint->Position());
 }
 
 }  // namespace Tindermark::LumoraEngine::Workers

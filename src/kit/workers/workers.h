@@ -15,7 +15,8 @@ class WorkerMover final : public host::Component, public Interactables::IInterac
   /// While it waits or is paused.
   bool Interactable() const override { return !IsEnabled(); }
 
-  void Initialize(const host::Vec3& loadPoint, const host::Vec3& unloadPoint, float loadTime, float unloadTime);
+  void Initialize(const host::Vec3& loadPoint, const host::Vec3& unloadPoint, float loadTime,
+                  float unloadTime);
 
   /// Does not cancel a wait: the worker still sets off when that ends.
   void Pause();
@@ -39,7 +40,8 @@ class WorkerMover final : public host::Component, public Interactables::IInterac
 /// Makes workers, and can halt them all.
 class WorkerManager final : public host::Asset {
  public:
-  void AssignEmployee(const host::Vec3& loadPoint, const host::Vec3& unloadPoint, float loadTime, float unloadTime, const host::Vec3& instantiatingPoint);
+  void AssignEmployee(const host::Vec3& loadPoint, const host::Vec3& unloadPoint, float loadTime,
+                      float unloadTime, const host::Vec3& instantiatingPoint);
   void PauseAll() { TellAll(&WorkerMover::Pause); }
   void ResumeAll() { TellAll(&WorkerMover::Resume); }
 
