@@ -96,10 +96,26 @@ TEST_F(ItemsTest, AStackClosesItsGapAndTheCountedPartShrinksItsItems) {
   EXPECT_EQ(item->GetNode().LocalScale(), Vec3(0.5F));
 }
 
+TEST_F(ItemsTest, TheStockJumpsLandInASlotOrInsideTheirNewParent) {
+  Play(R"({"name": "Shelf", "position": [4, 0, 0], "rotation": 90})");
+  Item& shelved = Kind("Wood").Pool->Get();
+  Node& swallowed = Kind("Wood").Pool->Get().GetNode();
+  int landings = 0;
+  Helpers::TweenHelper::JumpOrganized(shelved, NodeAt("Shelf"), {1, 3, 1, 1, 1, 1}, 2, 0.3F, 5,
+                                      [&] { ++landings; });
+  Helpers::TweenHelper::SetParentAndJump(swallowed, NodeAt("Shelf"), [&] { ++landings; });
+  RunFor(0.5F);
+  EXPECT_EQ(landings, 2);
+  EXPECT_TRUE(Near(shelved.GetNode().Position(), {4, 1, -1}));
+  EXPECT_TRUE(Near(swallowed.Position(), {4, 0, 0}));
+  EXPECT_FALSE(swallowed.IsActive());
+}
+
 TEST_F(ItemsTest, ARegistererMissesOnlyTheRandomRemovals) {
-  Play(R"({"template": "Player"})");
+  Play(R"({"template": "Player"}, {"template": "WoodItem",
+    "components": {"FeedInventoryOneTime": {"_inventory": "Player", "_item": "."}}})");
   auto& bag = At<Inventory>("Player");
-  Stock("Player", "Wood", 3);
+  Stock("Player", "Wood", 2);
   Stock("Player", "Gem", 2);
   Ref<Item> item;
   bag.TryRemoveLastVisibleItem(item);

@@ -85,6 +85,16 @@ TEST_F(TradeTest, ARepeatingSpotNeverTakesMoreThanItsPriceWhateverTheEase) {
   }
 }
 
+TEST_F(TradeTest, MoneySpentElsewhereDuringAPaymentIsNotSpentAgain) {
+  OpenSpot(100);
+  Put("Player", host::kZero);
+  ASSERT_TRUE(RunUntil([] { return Money() == 80; }));
+  Counter("Money").Subtract(70);
+  RunFor(4);
+  EXPECT_EQ(Money(), 0);
+  EXPECT_EQ(TextAt("Spot/Price"), "70");
+}
+
 TEST_F(TradeTest, CarriedItemsArePaidFirstAndTheCounterCoversTheRest) {
   OpenSpot(0, R"("_requiredResource": "Wood", "_requiredResourceAmount": 5,
                  "_spendingDuration": 0, "_visualFeedbackSpawnRate": 40)");

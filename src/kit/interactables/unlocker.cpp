@@ -40,7 +40,8 @@ void Unlocker::SetRequiredResource(int requiredResource) {
 
 void Unlocker::SpendMoney(int x) {
   if (!_inventory) return StopSpending();
-  // An ease may swing back, and nothing is refunded.
+  // An ease may overshoot or swing back, and the money may have gone elsewhere since the start.
+  x = std::min({x, _requiredResourceAmount, host::SaturatingAdd(_collectedResource, Owned())});
   if (x <= _previousResourceSpentAmount) return;
   const int step = x - _previousResourceSpentAmount;
   Pay(step);
@@ -82,14 +83,12 @@ host::Routine Unlocker::SpendWhenInteractable() {
   while (_inventory && !_inventory->Interactable()) co_await host::Seconds(kCheckInterval);
   if (!_inventory) co_return;
 
-  const int owned = _requiredResource->Variable->RuntimeValue();
-  // An ease that overshoots must not take more than the price, or than there is.
-  const int most =
-      std::min(_requiredResourceAmount, host::SaturatingAdd(_collectedResource, owned));
-  Helpers::TweenHelper::SpendResource(*this, _requiredResourceAmount, _collectedResource, owned,
+  Helpers::TweenHelper::SpendResource(*this, _requiredResourceAmount, _collectedResource, Owned(),
                                       _spendingTween, _spendingDuration, _spendingSpeedCurve,
-                                      [this, most](int x) { SpendMoney(std::min(x, most)); });
+                                      [this](int x) { SpendMoney(x); });
 }
+
+int Unlocker::Owned() const { return _requiredResource->Variable->RuntimeValue(); }
 
 void Unlocker::Pay(int amount) {
   Storage::Inventory& carrier = *_inventory;

@@ -17,7 +17,7 @@ class Unlocker final : public host::Component {
   /// Sets a new price and forgets what was paid.
   void SetRequiredResource(int requiredResource);
 
-  /// Pays what is missing to a total of `x`.
+  /// Pays what is missing to a total of `x`, but never more than the price or than there is.
   void SpendMoney(int x);
 
   void Describe(host::Fields& fields) override;
@@ -32,6 +32,7 @@ class Unlocker final : public host::Component {
   void StopSpending();
   void ForgetCarrier();
   host::Routine SpendWhenInteractable();
+  int Owned() const;
   void Pay(int amount);
   void Unlock();
   void ShowRest();
