@@ -12,6 +12,7 @@
 #include "host/graphics/model.h"
 #include "host/graphics/particles.h"
 #include "host/graphics/renderer.h"
+#include "host/graphics/sea.h"
 #include "host/graphics/skinned_renderer.h"
 #include "host/graphics/sprite.h"
 #include "host/input/input.h"
@@ -35,7 +36,7 @@ void AddHostTypes(Types& types) {
   navigation::AddTypes(types);
   ui::AddTypes(types);
   types.Add<AudioSource, Camera, ParticleSystem, VirtualCamera>();
-  types.Add<Material, MeshRenderer, SkinnedRenderer>();
+  types.Add<Material, MeshRenderer, Sea, Shore, SkinnedRenderer>();
   types.Add<AnimationGraph, Animator, JointFollower, LookAtConstraint>();
   types.loaders[".glb"] = &Model::Load;
   types.loaders[".png"] = &Sprite::FromPng;

@@ -13,7 +13,8 @@ constexpr int kCornerSteps = 6;
 constexpr float kGrassEdge = kHalf - kInset;
 
 /// From under the sea up to the grass, by distance outward from the end of the level grass.
-const std::vector<Vertex> kShore = Trace({{2.1F, -1.6F, kSand},
+std::vector<Vertex> ShoreLine() {
+ std::vector<Vertex> line = Trace({{2.3F, -1.6F, kSand},
                                           {1.3F, -1.02F, kSand},
                                           {1.05F, -0.86F, kSand},
                                           {0.28F, -0.76F, Darker(kEarth, 0.9F)},
@@ -24,6 +25,13 @@ const std::vector<Vertex> kShore = Trace({{2.1F, -1.6F, kSand},
                                           {0.22F, -0.04F, kGrass},
                                           {0.08F, 0, kGrass},
                                           {0, 0, kGrass}});
+  // The shelf melts into the water.
+  line.front().color = kShallows;
+  line.front().color.a = 0;
+  return line;
+}
+
+const std::vector<Vertex> kShore = ShoreLine();
 
 struct Stop {
   Vec3 position;

@@ -15,11 +15,11 @@ constexpr float kSamplesPerSecond = 30;
 Vec3 Mirrored(const Vec3& v) { return {-v.x, v.y, v.z}; }
 host::Vec4 Mirrored(const Quat& q) { return {q.x, -q.y, -q.z, q.w}; }
 
-Vec3 Linear(Color color) {
+host::Vec4 Linear(Color color) {
   const auto decode = [](float c) {
     return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F);
   };
-  return {decode(color.r), decode(color.g), decode(color.b)};
+  return {decode(color.r), decode(color.g), decode(color.b), color.a};
 }
 
 template <class Items, class Convert>
@@ -128,7 +128,7 @@ class Writer {
         {"POSITION", AddVectors(shape, &Vertex::position)},
         {"NORMAL", AddVectors(shape, &Vertex::normal)},
         {"COLOR_0",
-         AddAttribute(Each(shape.vertices, [](const Vertex& v) { return Linear(v.color); }))}};
+         AddValues(Each(shape.vertices, [](const Vertex& v) { return Linear(v.color); }), TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER)}};
     for (const Shape& moved : part.blendShapes) {
       primitive.targets.push_back({{"POSITION", AddVectors(moved, &Vertex::position, &shape)},
                                    {"NORMAL", AddVectors(moved, &Vertex::normal, &shape)}});
