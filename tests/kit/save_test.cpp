@@ -139,8 +139,9 @@ TEST(SaveFileTest, WhateverIsReadFromAGarbledFileCanBeWrittenAndReadAgain) {
   int accepted = 0;
   for (int round = 0; round < 3000; ++round) {
     std::string bytes = sound;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
       bytes[random.Index(bytes.size())] = signs[random.Index(signs.size())];
+    }
     try {
       bytes = WriteSaveFile(ReadSaveFile(bytes));
     } catch (const host::Failure&) {

@@ -38,8 +38,9 @@ void LumoraMover::Steer(host::Vec2 value) {
   if (host::LengthSquared(value) >= 1) value = host::Normalized(value);
   _currentInputVector = {value.x * actorMovementData->SideMoveSpeed, 0,
                          value.y * actorMovementData->ForwardMoveSpeed};
-  if (host::LengthSquared(_currentInputVector) >= kNoInput)
+  if (host::LengthSquared(_currentInputVector) >= kNoInput) {
     GetNode().SetRotation(host::LookRotation(_currentInputVector));
+  }
 }
 
 }  // namespace Tindermark::LumoraEngine::Actors

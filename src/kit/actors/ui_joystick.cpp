@@ -39,8 +39,9 @@ void UIJoystick::Press() {
 
 void UIJoystick::Hold() {
   host::Vec2 offset = host::input::PointerPosition() - _neutralPosition;
-  if (host::LengthSquared(offset) > _maxRange * _maxRange)
+  if (host::LengthSquared(offset) > _maxRange * _maxRange) {
     offset = host::Normalized(offset) * _maxRange;
+  }
   if (!_horizontalAxisEnabled) offset.x = 0;
   if (!_verticalAxisEnabled) offset.y = 0;
   _joystickValue = _maxRange > 0 ? glm::clamp(offset / _maxRange, -1.0F, 1.0F) : host::Vec2(0);
@@ -50,8 +51,9 @@ void UIJoystick::Hold() {
   _knobTransform->SetPosition(_newJoystickPosition);
 
   _touchTime += host::DeltaTime();
-  if (_horizontalAxisEnabled || _verticalAxisEnabled)
+  if (_horizontalAxisEnabled || _verticalAxisEnabled) {
     inputChannel->OnJoystickUpdated(_joystickValue);
+  }
 }
 
 void UIJoystick::Release() {

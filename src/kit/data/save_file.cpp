@@ -136,8 +136,9 @@ std::string WriteSaveFile(const SaveData& data) {
 
 SaveData ReadSaveFile(std::string_view bytes) {
   const Entry root = save_tree::Parse(bytes);
-  if (root.type != Type::Record || root.At("Saves").type != Type::Dictionary)
+  if (root.type != Type::Record || root.At("Saves").type != Type::Dictionary) {
     throw host::Failure("it holds no save record");
+  }
   SaveData data{.Version = Read<int>(root.At("Version"))};
   for (const Entry& pair : ElementsOf(root.At("Saves"))) {
     const Entry& key = pair.At("$k");

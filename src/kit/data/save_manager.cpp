@@ -21,17 +21,19 @@ void SaveManager::RestoreAll() {
     host::Guard(this, [&] {
       if (!saved) return saveable->RestoreState(saveable->GetDefaultValue());
       const SavedValue* value = saved->Find(saveable->SaveId());
-      if (value != nullptr && !std::holds_alternative<std::monostate>(*value))
+      if (value != nullptr && !std::holds_alternative<std::monostate>(*value)) {
         saveable->RestoreState(*value);
+      }
     });
   }
   RestoreCompleted.Raise();
 }
 
 void SaveManager::SaveAll() {
-  if (_fileIsUnread)
+  if (_fileIsUnread) {
     throw host::Failure(
         host::Format("{} could not be read, so it is not overwritten", _savePath.string()));
+  }
   for (const auto& saveable : _saveables) {
     host::Guard(this, [&] { _saveData.Store(saveable->SaveId(), saveable->CaptureState()); });
   }

@@ -38,7 +38,7 @@ class SaveManager final : public host::Asset {
 
   std::vector<host::Ref<Variables::Saveable>> _saveables;
   SaveData _saveData;
-  SaveUpgrader _saveUpgrader;
+  [[maybe_unused]] SaveUpgrader _saveUpgrader;
   std::filesystem::path _savePath;
   bool _fileIsUnread = false;
 };

@@ -67,8 +67,9 @@ char32_t TakeUnit(std::string_view& rest) {
 /// What follows a backslash.
 char32_t TakeEscape(std::string_view& rest) {
   const char letter = TakeByte(rest);
-  if (const auto at = kEscapeLetters.find(letter); at != std::string_view::npos)
+  if (const auto at = kEscapeLetters.find(letter); at != std::string_view::npos) {
     return static_cast<unsigned char>(kEscaped[at]);
+  }
   if (letter != 'u') throw host::Failure("a text has an unknown escape");
 
   const char32_t unit = TakeUnit(rest);
@@ -108,8 +109,9 @@ std::string save_text::TakeQuoted(std::string_view& rest) {
   std::string text;
   for (char byte = TakeByte(rest); byte != '"'; byte = TakeByte(rest)) {
     const auto code = static_cast<unsigned char>(byte);
-    if (code < ' ' || code >= 0x80)
+    if (code < ' ' || code >= 0x80) {
       throw host::Failure("a text has a character that must be escaped");
+    }
     AppendUtf8(text, byte == '\\' ? TakeEscape(rest) : code);
   }
   return text;

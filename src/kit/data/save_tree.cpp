@@ -110,8 +110,9 @@ class Parser {
       const auto* known = std::ranges::find(kTypeNames, name, &TypeName::name);
       return _types.emplace_back(known != kTypeNames.end() ? known->type : Type::Unknown);
     }
-    if (bar != std::string_view::npos || number >= _types.size())
+    if (bar != std::string_view::npos || number >= _types.size()) {
       throw host::Failure("a type's number is out of order");
+    }
     return _types[number];
   }
 
@@ -180,8 +181,9 @@ class Printer {
 
 const Entry& Entry::At(std::string_view childName) const {
   const auto child = std::ranges::find(children, childName, &Entry::name);
-  if (child == children.end())
+  if (child == children.end()) {
     throw host::Failure(host::Format("the entry \"{}\" is missing", childName));
+  }
   return *child;
 }
 

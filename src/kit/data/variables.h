@@ -44,9 +44,10 @@ class SaveableOf : public Saveable {
 
   void RestoreState(const SavedValue& obj) override {
     const T* value = std::get_if<T>(&obj);
-    if (value == nullptr)
+    if (value == nullptr) {
       throw host::Failure(
           host::Format("the value saved as \"{}\" does not fit this variable", SaveId()));
+    }
     SetRuntimeValue(*value);
   }
 

@@ -22,8 +22,9 @@ void FloatingImageResourceAnimator::Describe(host::Fields& fields) {
 
 void FloatingImageResourceAnimator::Play(const host::Vec3& screenSpacePosition,
                                          int resourceAmount) {
-  if (!ResourceTargetImage || ResourceTargetImage->IsDoomed())
+  if (!ResourceTargetImage || ResourceTargetImage->IsDoomed()) {
     return _resource->Add(resourceAmount);
+  }
   AnimatedResourceEntity& coin = animatedResourceEntityPool->Get();
   coin.Initialize(*_resource, resourceAmount, *ResourceTargetImage, *animatedResourceEntityPool,
                   screenSpacePosition);

@@ -21,8 +21,9 @@ bool Gatherer::TryInstantiateTool(const GatherableSource& gatherableSource) {
   host::Ref<GatheringToolDefinition> best;
   for (const auto& tool : gatheringToolDefinitionLookup->AvailableObjects()) {
     if (tool && tool->CanGather(gatherableSource.GatherableDefinition) &&
-        tool->Tier() > (best ? best->Tier() : kNoTier))
+        tool->Tier() > (best ? best->Tier() : kNoTier)) {
       best = tool;
+    }
   }
   if (!best) return false;
   _activeGatheringTool = host::Instantiate(best->GatheringToolPrefab(), &*_playerHand);
@@ -57,16 +58,18 @@ void Gatherer::OnUpdate() {
 }
 
 void Gatherer::Work() {
-  if (!_activeGatheringTool && !_gatherableSources.empty())
+  if (!_activeGatheringTool && !_gatherableSources.empty()) {
     TryInstantiateTool(*_gatherableSources.front());
+  }
   if (!_activeGatheringTool) return;
 
   GatheringTool& tool = *_activeGatheringTool;
   tool.SetEnabled(true);
   Starting.Raise(tool);
   if (std::ranges::all_of(tool.GatherableSources,
-                          [](const auto& source) { return source->Depleted(); }))
+                          [](const auto& source) { return source->Depleted(); })) {
     Rest();
+  }
   HandOverSources();
 }
 
@@ -77,8 +80,9 @@ void Gatherer::Rest() {
 
 void Gatherer::ForgetDestroyedSources() {
   std::erase(_gatherableSources, nullptr);
-  if (_activeGatheringTool && std::erase(_activeGatheringTool->GatherableSources, nullptr) > 0)
+  if (_activeGatheringTool && std::erase(_activeGatheringTool->GatherableSources, nullptr) > 0) {
     PutAwayIdleTool();
+  }
 }
 
 void Gatherer::HandOverSources() {

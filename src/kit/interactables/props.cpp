@@ -58,13 +58,15 @@ void InteractableTweener::OnEnable() {
 }
 
 void LidOpener::OnEntered(host::Node& other) {
-  if (Actors::LumoraMover::IsOn(other))
+  if (Actors::LumoraMover::IsOn(other)) {
     host::tween::LocalRotate(*_lidTransform, host::Euler(90, 0, 0), kLidDuration);
+  }
 }
 
 void LidOpener::OnExited(host::Node& other) {
-  if (Actors::LumoraMover::IsOn(other))
+  if (Actors::LumoraMover::IsOn(other)) {
     host::tween::LocalRotate(*_lidTransform, host::kNoRotation, kLidDuration);
+  }
 }
 
 }  // namespace Tindermark::LumoraEngine::Interactables

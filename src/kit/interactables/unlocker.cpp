@@ -99,15 +99,16 @@ void Unlocker::Pay(int amount) {
                                [paid = host::Ref(item)] { paid->ReleaseToPool(); });
   };
 
-  for (host::Ref<Items::Item> item; amount > 0 && carrier.TryRemove(_requiredResource, item);
-       --amount)
-    toss(*item);
+  host::Ref<Items::Item> carried;
+  while (amount > 0 && carrier.TryRemove(_requiredResource, carried)) {
+    toss(*carried);
+    --amount;
+  }
   if (amount == 0) return;
 
   _requiredResource->Variable->Subtract(amount);
-  if (++_spawnCount <=
-      VISUAL_FEEDBACK_SPAWN_RATE_MAX - static_cast<long long>(_visualFeedbackSpawnRate))
-    return;
+  const long long quietSteps = VISUAL_FEEDBACK_SPAWN_RATE_MAX - 1LL * _visualFeedbackSpawnRate;
+  if (++_spawnCount <= quietSteps) return;
   _spawnCount = 0;
   Items::Item& feedback = _requiredResource->Pool->Get();
   feedback.GetNode().SetPosition(carrier.GetNode().Position());

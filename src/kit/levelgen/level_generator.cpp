@@ -28,8 +28,9 @@ void LevelGeneratorDefinition::OnDataCheck() {
 }
 
 host::Template<Group> LevelGeneratorDefinition::Draw(const SpawnableGroup& groups) const {
-  if (groups.Group.empty())
+  if (groups.Group.empty()) {
     throw host::Failure(host::Format("{} has an empty list of groups", Path()));
+  }
   return groups.Group[host::Rng().Index(groups.Group.size())];
 }
 
@@ -42,8 +43,9 @@ void LevelGenerator::Describe(host::Fields& fields) {
 void LevelGenerator::Generate(int level, int difficulty, int tileLength,
                               const host::Vec3& tileStartingPoint,
                               const host::Vec3& backPortalPoint, host::Node& levelEntrance) {
-  if (level < 0 || level >= std::ssize(_data))
+  if (level < 0 || level >= std::ssize(_data)) {
     throw host::Failure(host::Format("{} has no level {}", Path(), level));
+  }
   DestroyLevel();
   _levelEntrance = levelEntrance;
   levelEntrance.SetActive(false);
