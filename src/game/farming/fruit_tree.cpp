@@ -147,6 +147,7 @@ void FruitTree::ShakeCrown() {
 host::Routine FruitTree::DropFruits(host::Ref<PlayerController> player) {
   const host::Vec3 collectPoint = player->GetNode().ToWorld({0, 2, 0});
   std::vector<host::Ref<host::Node>> drops;
+  drops.reserve(fruits.size());
   for (const auto& fruit : fruits) drops.push_back(DropFruit(*fruit));
 
   co_await host::Seconds(kDropTime / 2);
