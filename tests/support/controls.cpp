@@ -3,13 +3,19 @@
 #include "host/graphics/camera.h"
 #include "host/input/input.h"
 #include "host/ui/canvas.h"
-#include "host/ui/joystick.h"
 
 namespace test {
 
 using host::Vec2;
 using host::Vec3;
 namespace input = host::input;
+
+host::Node& Below(host::Node& node, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  host::Node* child = node.FindChild(path.substr(0, slash));
+  if (child == nullptr) throw host::Failure(host::Format("no node {} in /{}", path, node.Path()));
+  return slash == std::string_view::npos ? *child : Below(*child, path.substr(slash + 1));
+}
 
 Vec2 ScreenPointOf(host::Node& node) {
   const Vec3 middle = node.ToWorld(Vec3(node.Get<host::Rect>().LocalArea().Centre(), 0));
@@ -39,11 +45,15 @@ void Tap(host::Node& node) {
 void PushJoystick(const Vec2& value) {
   const auto* joystick = host::FindInScene<host::Joystick>();
   if (joystick == nullptr) throw host::Failure("no joystick is shown");
-  if (!joystick->IsUnderFinger()) {
+  PushJoystick(*joystick, value);
+}
+
+void PushJoystick(const host::Joystick& joystick, const Vec2& value) {
+  if (!joystick.IsUnderFinger()) {
     if (input::PointerHeld()) Release();
-    Press(joystick->ScreenPointFor(Vec2(0)));
+    Press(joystick.ScreenPointFor(Vec2(0)));
   }
-  DragTo(joystick->ScreenPointFor(value));
+  DragTo(joystick.ScreenPointFor(value));
 }
 
 }  // namespace test

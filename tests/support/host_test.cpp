@@ -7,6 +7,7 @@
 
 #include "host/audio/audio_source.h"
 #include "host/data/json.h"
+#include "support/controls.h"
 
 namespace test {
 namespace {
@@ -53,6 +54,11 @@ HostTest::~HostTest() {
   EXPECT_THAT(errors_, IsEmpty());
   std::error_code ignored;
   fs::remove_all(folder_, ignored);
+}
+
+void HostTest::UseShippedAssets(const std::string& program) {
+  const fs::path build = BUILD_FOLDER;
+  environment.assetFolders = {build / "assets" / program, build / "art"};
 }
 
 void HostTest::WriteAsset(const std::string& path, std::string_view content) {
@@ -135,13 +141,6 @@ Lines HostTest::Sounding() {
   return names;
 }
 
-host::Node& HostTest::NodeAt(std::string_view path) {
-  host::Node* node = &host::SceneRoot();
-  for (const fs::path& name : fs::path(path)) {
-    node = node->FindChild(name.string());
-    if (node == nullptr) throw host::Failure(host::Format("the scene has no node {}", path));
-  }
-  return *node;
-}
+host::Node& HostTest::NodeAt(std::string_view path) { return Below(host::SceneRoot(), path); }
 
 }  // namespace test

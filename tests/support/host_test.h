@@ -34,6 +34,9 @@ class HostTest : public ::testing::Test {
   HostTest();
   ~HostTest() override;
 
+  /// In place of the temporary assets: "orvallo" or "lumora-sample", with the art of this build.
+  void UseShippedAssets(const std::string& program);
+
   /// Writes into the assets folder; ".json" is added to a path without an extension.
   void WriteAsset(const std::string& path, std::string_view content);
 
