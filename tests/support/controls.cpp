@@ -1,5 +1,6 @@
 #include "support/controls.h"
 
+#include "host/core/text.h"
 #include "host/graphics/camera.h"
 #include "host/input/input.h"
 #include "host/ui/canvas.h"
