@@ -1,6 +1,7 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <optional>
 #include <string_view>
@@ -67,6 +68,14 @@ bool DriverIsSoftware() {
                              [&](const char* mark) { return name.find(mark) != name.npos; });
 }
 
+/// A software driver takes and frees several megabytes in every frame. Were they handed back to the
+/// system each time, faulting them in again would cost more than transforming all the vertices.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+}
+
 glm::ivec2 PixelSize(SDL_Window* window) {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);
@@ -127,6 +136,7 @@ Window::Window(const WindowSettings& settings)
     if (parts_->window != nullptr) parts_->context = SDL_GL_CreateContext(parts_->window);
     if (parts_->context == nullptr) FailWithout(host::Format("OpenGL ES 3 ({})", SDL_GetError()));
   }
+  if (DriverIsSoftware()) KeepFreedMemory();
   const bool light = settings.quality == Quality::Light ||
                      (settings.quality == Quality::ForDriver && DriverIsSoftware());
   parts_->painter.emplace(light ? render::kLightDetail : render::kBestDetail, !hidden_);

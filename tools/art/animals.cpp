@@ -216,7 +216,7 @@ Model Sheep() {
   const Shape neck = Rod({0, 0.76F, 0.36F}, {0, 0.86F, 0.58F}, 0.13F, kFace, 12);
   const Shape body = Ball({0.32F, 0.29F, 0.47F}, kShorn, 20).At(kSheepMiddle).On(kBody) +
                      (neck + head.At(0, 0.92F, 0.7F)).On(kHead) +
-                     Ball({0.09F, 0.09F, 0.15F}, kSnow, 12).At(0, 0.76F, -0.56F).On(kTail) +
+                     Ball({0.09F, 0.09F, 0.19F}, kSnow, 12).At(0, 0.76F, -0.52F).On(kTail) +
                      Legs(rig, 0.07F, kFace, kInk);
   return {{{"Body", body}, Fleece()}, rig, kClips};
 }
