@@ -39,7 +39,7 @@ Shape Gem(Color color) {
 Shape Rock() {
   return Stone(0.85F, kStone) + Stone(0.45F, Hex(0xA5ACBA)).Turned(0, 80, 0).At(0.7F, 0, -0.4F) +
          Stone(0.3F, Hex(0xC9CDD4)).At(-0.75F, 0, -0.45F) +
-         Ball({0.45F, 0.12F, 0.4F}, kLightLeaf, 8).At(-0.1F, 0.86F, 0.05F);
+         Ball({0.5F, 0.2F, 0.45F}, kLightLeaf).At(-0.1F, 0.8F, 0.05F);
 }
 
 Shape SawBench() {
@@ -62,7 +62,7 @@ Shape SawBlade() {
 
 Shape Chest() {
   return Box({1.1F, 0.55F, 0.72F}, kWood).At(0, 0.275F, 0) +
-         Box({0.12F, 0.56F, 0.76F}, kGold, 0.02F).At(0.36F, 0.27F, 0).Paired() +
+         Strap({0.12F, 0.58F, 0.76F}, kGold, 0.04F).At(0.36F, 0.28F, 0).Paired() +
          Ball({0.44F, 0.14F, 0.28F}, kGold).At(0, 0.55F, 0) +
          Coin(7).Scaled(0.5F).Turned(-60, 20, 0).Row(3, {0.24F, 0, 0.04F}).At(0, 0.68F, 0);
 }
@@ -70,7 +70,7 @@ Shape Chest() {
 /// Hinged at the origin and lying toward -z, so that a positive turn about x opens it.
 Shape Lid() {
   return (Box({1.14F, 0.3F, 0.76F}, kWood, 0.14F) +
-          Box({0.12F, 0.33F, 0.79F}, kGold, 0.06F).At(0.36F, 0, 0).Paired() +
+          Strap({0.12F, 0.33F, 0.79F}, kGold, 0.15F).At(0.36F, 0, 0).Paired() +
           Box({0.16F, 0.2F, 0.06F}, kGold).At(0, -0.1F, -0.39F))
       .At(0, 0.14F, -0.36F);
 }

@@ -1,7 +1,7 @@
 #include "game/travel/dock.h"
 #include "game/travel/minimap.h"
 #include "gamer/gamer.h"
-#include "host/navigation/nav_mesh.h"
+#include "host/navigation/nav_surface.h"
 #include "host/scene/scenes.h"
 #include "support/controls.h"
 
@@ -98,7 +98,7 @@ bool Gamer::Follow(const std::function<Vec3()>& goal, float tolerance,
   constexpr int kFramesPerPlan = 15;
   for (int frame = 0; !done() && DistanceTo(goal()) > tolerance; ++frame) {
     if (frame % kFramesPerPlan == 0) {
-      host::PerRun<host::navigation::NavMesh>().FindPath(Here(), goal(), route_);
+      host::FindNavPath(Here(), goal(), route_);
     }
     while (!route_.empty() && DistanceTo(route_.back()) < 0.2F) route_.pop_back();
     Head(route_.empty() ? goal() : route_.back());
