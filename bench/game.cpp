@@ -114,7 +114,10 @@ void MeasureLevel(Report& report) {
     OpenBuiltUp(runtime, 0);
     RunFor(runtime, 20);
     const double taken = SecondsOf([&] { RunFor(runtime, kSeconds); });
-    report.Add({.name = "level03_speed", .value = kSeconds / taken, .unit = "x real time", .atLeast = 100});
+    report.Add({.name = "level03_speed",
+                .value = kSeconds / taken,
+                .unit = "x real time",
+                .atLeast = 100});
   }
   report.Add({"level03_worst_frame", std::min(WorstFrame(), WorstFrame()) * 1e3, "ms", 10});
   report.Add({"walking_allocations", static_cast<double>(AllocationsWhileWalking()), "", 0});
@@ -151,9 +154,11 @@ void MeasureDrawing(Report& report) {
 
 void MeasureStartUp(Report& report) {
   double best = 1e9;
-  for (int round = 0; round < 3; ++round) best = std::min(best, RunProgram({"--frames", "1"}).seconds);
+  for (int round = 0; round < 3; ++round)
+    best = std::min(best, RunProgram({"--frames", "1"}).seconds);
   report.Add({"start_to_first_frame", best, "s", 0.5});
-  report.Add({"peak_memory", RunProgram({"--scene", kLevel, "--frames", "150"}).megabytes, "MB", 200});
+  report.Add(
+      {"peak_memory", RunProgram({"--scene", kLevel, "--frames", "150"}).megabytes, "MB", 200});
 }
 
 }  // namespace bench

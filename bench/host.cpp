@@ -113,7 +113,9 @@ double BareTweens(int count) {
 
 struct BareCoroutine {
   struct promise_type {
-    BareCoroutine get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    BareCoroutine get_return_object() {
+      return {std::coroutine_handle<promise_type>::from_promise(*this)};
+    }
     std::suspend_always initial_suspend() { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -150,7 +152,8 @@ struct BareCounter {
 
 void MeasureHost(Report& report) {
   constexpr int kCount = 10'000;
-  const auto compare = [&](const std::string& name, double (*measure)(int), double bare, int limit) {
+  const auto compare = [&](const std::string& name, double (*measure)(int), double bare,
+                           int limit) {
     const double seconds = measure(kCount);
     report.Add({name, seconds * 1e6, "us"});
     report.Add({name + "_to_bare", seconds / bare, "times", limit});

@@ -11,15 +11,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Figure(double value) { return host::ToFixedText(value, 0, value < 10 ? 2 : value < 100); }
+std::string Figure(double value) {
+  return host::ToFixedText(value, 0, value < 10 ? 2 : value < 100);
+}
 
-fs::path ScratchPath() { return host::Format("/dev/shm/orvallo-bench-{}", std::to_string(getpid())); }
+fs::path ScratchPath() {
+  return host::Format("/dev/shm/orvallo-bench-{}", std::to_string(getpid()));
+}
 
 }  // namespace
 
 void Report::Add(Row row) {
-  const bool met = row.value <= row.atMost.value_or(row.value) &&
-                   row.value >= row.atLeast.value_or(row.value);
+  const bool met =
+      row.value <= row.atMost.value_or(row.value) && row.value >= row.atLeast.value_or(row.value);
   const std::string aim = row.atMost    ? "at most " + Figure(*row.atMost)
                           : row.atLeast ? "at least " + Figure(*row.atLeast)
                                         : "";
@@ -33,8 +37,8 @@ void Report::WriteJson(const fs::path& file) const {
   std::string json;
   for (const Row& row : rows_) {
     json += json.empty() ? "[\n" : ",\n";
-    json += R"(  {"name": ")" + row.name + R"(", "value": )" + Figure(row.value) + R"(, "unit": ")" +
-            row.unit + R"("})";
+    json += R"(  {"name": ")" + row.name + R"(", "value": )" + Figure(row.value) +
+            R"(, "unit": ")" + row.unit + R"("})";
   }
   host::ReplaceFile(file, json + "\n]\n");
 }

@@ -9,7 +9,8 @@
 void Fuzz(std::string_view bytes) {
   host::ReplaceFile(Scratch() / "project.json", R"({"scenes": ["Fuzzed", "Holder"]})");
   host::ReplaceFile(Scratch() / "scenes/Fuzzed.json", bytes);
-  host::ReplaceFile(Scratch() / "scenes/Holder.json", R"({"nodes": [{"template": "scenes/Fuzzed"}]})");
+  host::ReplaceFile(Scratch() / "scenes/Holder.json",
+                    R"({"nodes": [{"template": "scenes/Fuzzed"}]})");
 
   host::Runtime runtime(GameEnvironment(), Halvenmoor::Orvallo::GameTypes());
   if (runtime.Open("Fuzzed") || runtime.Open("Holder")) {

@@ -15,7 +15,8 @@ void Monkey::Frame() {
   if (longestFrame_ == 0 || OneIn(200)) {
     longestFrame_ = Pick<float>({0.008F, 0.02F, 0.02F, 0.04F, 0.1F, host::kLongestFrame});
   }
-  const float seconds = OneIn(100) ? host::kLongestFrame : longestFrame_ * random_.Range(0.3F, 1.0F);
+  const float seconds =
+      OneIn(100) ? host::kLongestFrame : longestFrame_ * random_.Range(0.3F, 1.0F);
   clock_ += seconds;
   step_(seconds);
 }
@@ -38,19 +39,11 @@ void Monkey::TapSomeButton() {
 void Monkey::Fiddle() {
   const auto key = static_cast<input::Key>(random_.Range(0, 9));
   switch (random_.Range(0, 8)) {
-    case 0:
-      Tap(Anywhere());
-      break;
+    case 0: Tap(Anywhere()); break;
     case 1:
-    case 2:
-      TapSomeButton();
-      return Linger(0.5F);
-    case 3:
-      input::SetKey(key, true);
-      break;
-    case 4:
-      Release();
-      break;
+    case 2: TapSomeButton(); return Linger(0.5F);
+    case 3: input::SetKey(key, true); break;
+    case 4: Release(); break;
     default:
       if (!input::PointerHeld()) Press(Anywhere());
       Frame();

@@ -130,13 +130,15 @@ Model Buoy() {
     ring += Rod(Heading(degrees), Heading(degrees + 22.5F), 0.24F + (piece % 4 < 2 ? 0.01F : 0),
                 piece % 4 < 2 ? kRed : kSnow, 8);
   }
-  const Shape buoy = ring.At(0, 0.08F, 0) + Drum(0.9F, 0.2F, kBlue, 16) + Coin(11).Scaled(2.2F).At(0, 1, 0).On(kCoin);
+  const Shape buoy = ring.At(0, 0.08F, 0) + Drum(0.9F, 0.2F, kBlue, 16) +
+                     Coin(11).Scaled(2.2F).At(0, 1, 0).On(kCoin);
   const auto bob = [](Pose& pose, float t) {
     pose.Shift(kFloat, 0, 0.05F * Wave(t, 2), 0);
     pose.Turn(kFloat, 3 * Wave(t), 0, 3 * Wave(t, 1, 0.25F));
     pose.Turn(kCoin, 0, 360 * t);
   };
-  return {{{"Buoy", buoy}}, {{"Float", -1, {0, 0, 0}}, {"Coin", kFloat, {0, 1, 0}}}, {{"bob", 4, bob}}};
+  return {
+      {{"Buoy", buoy}}, {{"Float", -1, {0, 0, 0}}, {"Coin", kFloat, {0, 1, 0}}}, {{"bob", 4, bob}}};
 }
 
 Shape LilyPad() {

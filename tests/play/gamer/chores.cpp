@@ -13,7 +13,8 @@ constexpr std::string_view kActivityButton = "Controls/Activity";
 
 bool WaitsForWork(const Soil& soil, const Farm& farm) {
   using enum Soil::State;
-  return soil.GetSoilState() == std::array{None, Sprout, Harvest}[static_cast<int>(farm.GetState())];
+  return soil.GetSoilState() ==
+         std::array{None, Sprout, Harvest}[static_cast<int>(farm.GetState())];
 }
 
 bool HasWork(Farm& farm) {
@@ -38,22 +39,28 @@ void Gamer::WorkField(Ref<Farm> farm) {
     Sweep(farm);
     harvested = state == Farm::State::Grown && !HasWork(*farm);
   }
-  Wait(2.5F);
+  Linger(2.5F);
 }
 
 /// A tool works well ahead of its holder, so the cells underfoot have to wait for another pass.
 void Gamer::Sweep(Ref<Farm> farm) {
   const auto soils = farm->GetNode().FindAllInChildren<Soil>();
-  const auto distance = [](const Ref<Soil>& soil) { return DistanceTo(soil->GetNode().Position()); };
-  const auto promise = [&](const Ref<Soil>& soil) {
-    return WaitsForWork(*soil, *farm) && distance(soil) > 1.7F ? distance(soil) : 1e9F;
+  const auto distance = [](const Ref<Soil>& soil) {
+    return DistanceTo(soil->GetNode().Position());
+  };
+  const auto nextCell = [&] {
+    Ref<Soil> nearest;
+    for (const auto& soil : soils) {
+      if (!WaitsForWork(*soil, *farm) || distance(soil) < 1.7F) continue;
+      if (!nearest || distance(soil) < distance(nearest)) nearest = soil;
+    }
+    return nearest;
   };
   for (int pass = 0; Player().IsWorking(); ++pass) {
-    const Ref<Soil> next = std::ranges::min(soils, {}, promise);
-    if (promise(next) > 100) {
+    const Ref<Soil> next = nextCell();
+    if (!next) {
       const Vec3 farCorner = std::ranges::max(soils, {}, distance)->GetNode().Position();
-      Head(farCorner);
-      Wait(0.3F);
+      Follow([&] { return farCorner; }, 0.3F, [&] { return nextCell() || !Player().IsWorking(); });
       continue;
     }
     const Vec3 cell = next->GetNode().Position();
@@ -77,7 +84,8 @@ void Gamer::Collect(Ref<Animal> animal) {
 void Gamer::Shake(Ref<FruitTree> tree) {
   Allow(90, "shake a tree");
   const Vec3 foot = tree->GetNode().Position() - host::kForward * 0.8F;
-  Approach([&] { return foot; }, [&] { return DistanceTo(foot) < 0.6F && IsShown(kActivityButton); });
+  Approach([&] { return foot; },
+           [&] { return DistanceTo(foot) < 0.6F && IsShown(kActivityButton); });
   See("tree");
   TapOn(Widget(kActivityButton));
 }
@@ -85,7 +93,8 @@ void Gamer::Shake(Ref<FruitTree> tree) {
 void Gamer::Fish(Ref<FishingSpot> spot) {
   Allow(90, "fish");
   const Vec3 jetty = DoorOf(*spot);
-  Approach([&] { return jetty; }, [&] { return DistanceTo(jetty) < 1 && IsShown(kActivityButton); });
+  Approach([&] { return jetty; },
+           [&] { return DistanceTo(jetty) < 1 && IsShown(kActivityButton); });
   See("cove");
   TapOn(Widget(kActivityButton));
 }
@@ -116,10 +125,10 @@ void Gamer::SellAll() {
     });
     if (DistanceTo(DoorOf(*stall)) < 2) StepAway();
     WalkTo(DoorOf(*stall), 0.5F);
-    Wait(0.5F);
+    Linger(0.5F);
     See("selling");
     for (int coins = -1; wants(stall) && std::exchange(coins, World().Coin()) != World().Coin();) {
-      Wait(0.4F);
+      Linger(0.4F);
     }
   }
 }

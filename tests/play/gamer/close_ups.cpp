@@ -49,7 +49,7 @@ void Gamer::PlayOutCloseUp() {
     if (Prompt().starts_with("Shake")) Wiggle();
     if (Prompt().starts_with("Catch")) Reel();
     if (IsShown("Map")) {
-      Wait(0.5F);
+      Linger(0.5F);
       const bool travels = IsShown("Map/Hint") && std::exchange(sailing_, false);
       See(travels ? "sailing" : "map");
       TapOn(travels ? FarthestBoat() : Widget("Map/Close"));
@@ -72,10 +72,10 @@ void Gamer::Milk() {
       DragTo(OnScreen(0, 0.3F - down));
       Frame();
     }
-    Wait(0.2F);
+    Linger(0.2F);
     if (pull == 4) See("milking");
     Release();
-    Wait(0.4F);
+    Linger(0.4F);
   }
 }
 
@@ -107,7 +107,7 @@ void Gamer::Reel() {
     if (Progress() > 0.6F && !std::exchange(seen, true)) See("reeling");
   }
   Release();
-  Wait(2);
+  Linger(2);
   See("catch");
 }
 

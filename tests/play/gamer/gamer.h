@@ -84,6 +84,7 @@ class Gamer {
   void Allow(float seconds, std::string_view errand);
   void Frame();
   void Await(const std::function<bool()>& condition);
+  void Linger(float seconds);
   void AwaitLevel();
   void See(const std::string& sight);
   void TapOn(Node& node);

@@ -50,7 +50,8 @@ Vec3 ShoreFacing(const Vec3& locked) {
     const Vec3 middle = island->GetNode().Position();
     return host::Distance(middle, locked) < 9 ? DistanceTo(middle) : 1e9F;
   };
-  const Vec3 middle = std::ranges::min(World().UnlockedIslands(), {}, distance)->GetNode().Position();
+  const Vec3 middle =
+      std::ranges::min(World().UnlockedIslands(), {}, distance)->GetNode().Position();
   return host::Lerp(middle, locked, 0.3F);
 }
 
@@ -106,9 +107,9 @@ bool Gamer::BuyIsland() {
     }
     Halt();
   }
-  Wait(0.5F);
+  Linger(0.5F);
   See("unlocking");
-  Wait(2.5F);
+  Linger(2.5F);
   return true;
 }
 
@@ -126,7 +127,7 @@ bool Gamer::Hire(Ref<Silo> silo) {
     Earn(kWage);
     OpenPanel(silo);
   }
-  Wait(1);
+  Linger(1);
   See("hiring");
   TapOn(*vacancy());
   return true;
@@ -135,7 +136,8 @@ bool Gamer::Hire(Ref<Silo> silo) {
 void Gamer::HireFarmers() {
   for (const auto& silo : All<Silo>()) {
     const auto record = World().LoadSiloData(SaveIdOf(silo->GetNode()));
-    while ((!record || std::ranges::count(record->FarmerLevels, 0) > 0) && Hire(silo)) {}
+    while ((!record || std::ranges::count(record->FarmerLevels, 0) > 0) && Hire(silo)) {
+    }
   }
 }
 
@@ -143,14 +145,14 @@ void Gamer::BuyUpgrades() {
   Earn(4500);
   OpenPanel(Nearest<Silo>());
   for (const int row : {0, 1}) TapOn(Below(Widget("Controls/Silo Panel").Child(row), "Buy"));
-  Wait(1);
+  Linger(1);
   See("silo_panel");
 
   Earn(1500);
   const Vec3 door = DoorOf(*Nearest<Barn>());
   Allow(90, "enter the barn");
   Approach([&] { return door; }, [] { return IsShown("Controls/Barn Panel"); });
-  Wait(1);
+  Linger(1);
   See("barn_panel");
   TapOn(Widget("Controls/Barn Panel/Poultry/Buy"));
 }

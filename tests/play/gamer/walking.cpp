@@ -32,7 +32,11 @@ void Gamer::Await(const std::function<bool()>& condition) {
 }
 
 void Gamer::Wait(float seconds) {
-  deadline_ = std::max(deadline_, Clock() + 1) + seconds;
+  Allow(seconds + 1, "wait");
+  Linger(seconds);
+}
+
+void Gamer::Linger(float seconds) {
   const float end = Clock() + seconds;
   Await([&] { return Clock() >= end; });
 }
@@ -49,14 +53,14 @@ void Gamer::TapOn(Node& node) {
 
 void Gamer::AwaitLevel() {
   Await([] { return InLevel() && !IsShown("Fader"); });
-  Wait(0.5F);
+  Linger(0.5F);
 }
 
 void Gamer::PressStart() {
   Allow(15, "start");
   Node& button = Below(host::SceneRoot(), "Menu/Start");
   Await([&] { return button.IsActive(); });
-  Wait(1);
+  Linger(1);
   See("title");
   TapOn(button);
   AwaitLevel();
@@ -115,7 +119,7 @@ void Gamer::WalkTo(const Vec3& point, float tolerance) {
 
 void Gamer::Approach(const std::function<Vec3()>& goal, const std::function<bool()>& done) {
   while (!Follow(goal, 0.3F, done)) {
-    Wait(0.1F);
+    Linger(0.1F);
     if (!done()) StepAway();
   }
 }

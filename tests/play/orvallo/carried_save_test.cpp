@@ -21,7 +21,8 @@ TEST_F(CarriedSave, IsPlayedOnFromWhereItWasLeft) {
   const auto note = environment.dataFolder / "progress.txt";
   for (int visit = 0; visit < 2; ++visit) {
     Enter();
-    EXPECT_EQ(Progress(), host::ReadFile(note).value_or("500 coins, 0 items, 5 islands, the next for 695"));
+    EXPECT_EQ(Progress(),
+              host::ReadFile(note).value_or("500 coins, 0 items, 5 islands, the next for 740"));
     visit == 0 ? void(gamer.BuyIsland()) : gamer.WorkField(Nearest<Farm>());
     host::ReplaceFile(note, Progress());
   }

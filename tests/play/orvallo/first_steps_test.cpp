@@ -22,7 +22,10 @@ TEST_F(FirstSteps, TheTutorialIsFinishedWithARestartAfterEveryStep) {
     gamer.Wait(0.1F);
   };
   const std::pair<std::string, std::function<void()>> steps[] = {
-      {"Move", [&] { gamer.WalkTo({0, 0, 2}); }},
+      {"Move",
+       [&] {
+         gamer.WalkTo({0, 0, 2});
+       }},
       {"Seeding", tapField},
       {"Watering", tapField},
       {"Harvesting", [&] { TendField(); }},

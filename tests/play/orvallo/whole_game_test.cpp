@@ -1,8 +1,8 @@
 #include <iostream>
 
+#include "game/farming/fruit_tree.h"
 #include "game/save/save_system.h"
 #include "host/storage/preferences.h"
-#include "game/farming/fruit_tree.h"
 #include "shipped_game.h"
 #include "support/mishaps.h"
 
@@ -23,7 +23,8 @@ class WholeGame : public ShippedGame {
   }
 
   void Mark(std::string_view milestone) {
-    std::cout << host::Format("{} after {} min\n", milestone, host::ToFixedText(gamer.Clock() / kMinute, 1, 1));
+    std::cout << host::Format("{} after {} min\n", milestone,
+                              host::ToFixedText(gamer.Clock() / kMinute, 1, 1));
   }
 };
 
@@ -65,12 +66,14 @@ TEST_F(WholeGame, IsPlayedFromTheTitleToTheLastIslandAndBack) {
   ASSERT_EQ(host::ActiveSceneName(), "Level03");
   const GameData second = SaveSystem::LoadData("Level02").value();
   EXPECT_THAT(second.AnimalLevels, ElementsAre(1, 0, 0));
-  EXPECT_THAT(second.SiloDatabase, Contains(testing::Pointee(testing::FieldsAre(testing::_, 2, ElementsAre(2, 1)))));
+  EXPECT_THAT(second.SiloDatabase,
+              Contains(testing::Pointee(testing::FieldsAre(testing::_, 2, ElementsAre(2, 1)))));
 
   Expand();
   Mark("Level03");
   EXPECT_EQ(std::ssize(World().UnlockedIslands()), World().GetNode().ChildCount());
-  for (const char* sight : {"collecting_Hen", "milking", "shearing", "catch", "hiring", "silo_contents", "map"}) {
+  for (const char* sight :
+       {"collecting_Hen", "milking", "shearing", "catch", "hiring", "silo_contents", "map"}) {
     EXPECT_GT(gamer.TimesSeen(sight), 0) << sight;
   }
 

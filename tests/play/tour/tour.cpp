@@ -66,7 +66,8 @@ TEST_P(Tour, OfTheGame) {
   gamer.ChooseLevel(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Tour, testing::Values(Screen{"wide", 1280, 720}, Screen{"tall", 540, 960}),
+INSTANTIATE_TEST_SUITE_P(, Tour,
+                         testing::Values(Screen{"wide", 1280, 720}, Screen{"tall", 540, 960}),
                          [](const auto& screen) { return screen.param.name; });
 
 }  // namespace
