@@ -1,0 +1,46 @@
+#include "kit/actors/lumora_mover.h"
+
+namespace Tindermark::LumoraEngine::Actors {
+namespace {
+
+// Squared speeds.
+constexpr float kStanding = 0.2F;
+constexpr float kNoInput = 1e-10F;
+
+}  // namespace
+
+void LumoraMover::Describe(host::Fields& fields) {
+  fields("_rbd", _rbd);
+  fields("actorMovementData", actorMovementData);
+  fields("inputChannel", inputChannel);
+}
+
+bool LumoraMover::Interactable() const {
+  return host::LengthSquared(_currentInputVector) < kStanding;
+}
+
+void LumoraMover::OnEnable() {
+  inputChannel->JoystickUpdate.Add(
+      *this, [this](host::Vec2 value) { _fuse.Run(*this, [&] { Steer(value); }); });
+}
+
+void LumoraMover::OnPhysicsStep() {
+  _fuse.Run(*this, [this] {
+    _rbd->SetVelocity({_currentInputVector.x, _rbd->Velocity().y, _currentInputVector.z});
+  });
+}
+
+void LumoraMover::OnDisable() {
+  if (inputChannel) inputChannel->JoystickUpdate.Remove(*this);
+}
+
+void LumoraMover::Steer(host::Vec2 value) {
+  if (host::LengthSquared(value) >= 1) value = host::Normalized(value);
+  _currentInputVector = {value.x * actorMovementData->SideMoveSpeed, 0,
+                         value.y * actorMovementData->ForwardMoveSpeed};
+  if (host::LengthSquared(_currentInputVector) >= kNoInput) {
+    GetNode().SetRotation(host::LookRotation(_currentInputVector));
+  }
+}
+
+}  // namespace Tindermark::LumoraEngine::Actors

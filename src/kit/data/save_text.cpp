@@ -1,0 +1,120 @@
+#include "kit/data/save_text.h"
+
+#include <array>
+#include <charconv>
+
+#include "host/host.h"
+
+namespace Tindermark::LumoraEngine::Data {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kHighSurrogates = 0xD800;
+constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr char32_t kFirstPaired = 0x10000;
+constexpr char32_t kLastCharacter = 0x10FFFF;
+
+// A character, and the letter that stands for it behind a backslash.
+constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
+constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
+
+bool IsAmong(char32_t unit, char32_t surrogates) { return (unit & ~0x3FFU) == surrogates; }
+bool IsSurrogate(char32_t unit) {
+  return IsAmong(unit, kHighSurrogates) || IsAmong(unit, kLowSurrogates);
+}
+
+char TakeByte(std::string_view& rest) {
+  if (rest.empty()) throw host::Failure("a text is cut short");
+  const char byte = rest.front();
+  rest.remove_prefix(1);
+  return byte;
+}
+
+char32_t TakeUtf8(std::string_view& rest) {
+  const auto lead = static_cast<unsigned char>(TakeByte(rest));
+  if (lead < 0x80) return lead;
+  if (lead < 0xC2 || lead > 0xF4) return kReplacement;
+  const int following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  char32_t character = lead & (0x3FU >> following);
+  for (int i = 0; i < following; ++i) {
+    if (rest.empty() || (rest.front() & 0xC0) != 0x80) return kReplacement;
+    character = character << 6 | (TakeByte(rest) & 0x3F);
+  }
+  return character > kLastCharacter || IsSurrogate(character) ? kReplacement : character;
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+  constexpr std::array<char32_t, 4> kLeads{0, 0xC0, 0xE0, 0xF0};
+  int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < kFirstPaired ? 2 : 3;
+  text += static_cast<char>(kLeads[following] | character >> 6 * following);
+  while (following-- > 0) text += static_cast<char>(0x80 | (character >> 6 * following & 0x3F));
+}
+
+void AppendUnit(std::string& text, char32_t unit) {
+  text += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[unit >> shift & 0xF];
+}
+
+char32_t TakeUnit(std::string_view& rest) {
+  const std::string_view digits = rest.substr(0, 4);
+  unsigned unit = 0;
+  const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
+  if (end - digits.data() != 4) throw host::Failure("\\u needs four hexadecimal digits");
+  rest.remove_prefix(4);
+  return unit;
+}
+
+/// What follows a backslash.
+char32_t TakeEscape(std::string_view& rest) {
+  const char letter = TakeByte(rest);
+  if (const auto at = kEscapeLetters.find(letter); at != std::string_view::npos) {
+    return static_cast<unsigned char>(kEscaped[at]);
+  }
+  if (letter != 'u') throw host::Failure("a text has an unknown escape");
+
+  const char32_t unit = TakeUnit(rest);
+  if (IsAmong(unit, kHighSurrogates) && rest.starts_with("\\u")) {
+    std::string_view after = rest.substr(2);
+    if (const char32_t low = TakeUnit(after); IsAmong(low, kLowSurrogates)) {
+      rest = after;
+      return kFirstPaired + ((unit - kHighSurrogates) << 10) + (low - kLowSurrogates);
+    }
+  }
+  return IsSurrogate(unit) ? kReplacement : unit;
+}
+
+}  // namespace
+
+std::string save_text::Quote(std::string_view utf8) {
+  std::string text = "\"";
+  while (!utf8.empty()) {
+    const auto escape = kEscaped.find(utf8.front());
+    const char32_t character = TakeUtf8(utf8);
+    if (escape != std::string_view::npos) {
+      text += {'\\', kEscapeLetters[escape]};
+    } else if (character >= ' ' && character <= '~') {
+      text += static_cast<char>(character);
+    } else if (character < kFirstPaired) {
+      AppendUnit(text, character);
+    } else {
+      AppendUnit(text, kHighSurrogates + ((character - kFirstPaired) >> 10));
+      AppendUnit(text, kLowSurrogates + (character & 0x3FF));
+    }
+  }
+  return text + '"';
+}
+
+std::string save_text::TakeQuoted(std::string_view& rest) {
+  if (TakeByte(rest) != '"') throw host::Failure("expected a text");
+  std::string text;
+  for (char byte = TakeByte(rest); byte != '"'; byte = TakeByte(rest)) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < ' ' || code >= 0x80) {
+      throw host::Failure("a text has a character that must be escaped");
+    }
+    AppendUtf8(text, byte == '\\' ? TakeEscape(rest) : code);
+  }
+  return text;
+}
+
+}  // namespace Tindermark::LumoraEngine::Data
