@@ -12,6 +12,15 @@
 #include "host/core/text.h"
 #include "host/input/input.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Drivers stay loaded, or the leak check would report all that their globals still pointed to.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+
+// The desktop's message bus, which SDL talks to, leaves a buffer behind.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace desktop {
 namespace {
 
