@@ -79,6 +79,20 @@ TEST_P(PictureTest, ThingsAreTintedLitAndShadowed) {
   EXPECT_GT(Seen({-2.7F, 2.2F, 0}).r, Seen({-1.3F, 1.8F, 0}).r + 30);
 }
 
+TEST_P(PictureTest, NothingStandsInTheWayOfACloseUpsSubject) {
+  Show(R"({"template": "Floor", "components": {"MeshRenderer": {"tint": "#00FF00"}}},
+          {"template": "Ball", "position": [0, 2, -4]},
+          {"name": "Cow", "children": [
+            {"template": "Ball", "position": [0, 1, 0], "components": {"MeshRenderer": {"tint": "#FF0000"}}},
+            {"name": "View", "position": [0, 3, -8], "rotation": [14, 0, 0],
+             "components": {"VirtualCamera": {}}}]})");
+  EXPECT_FALSE(IsRed({0, 1, 0}));
+  host::LiveCamera()->subject = NodeAt("Cow");
+  Draw();
+  EXPECT_TRUE(IsRed({0, 1, 0}));
+  EXPECT_LT(Seen({-2, 0, 0}).b, 10);
+}
+
 TEST_P(PictureTest, AFadedThingShowsOnlyItsNearestSurface) {
   Show(R"({"template": "Floor"}, {"name": "Ghost", "components": {"Animator": {"graph":
             {"type": "AnimationGraph", "layers": [{"states": {"still": {"length": 1}}}]}}},

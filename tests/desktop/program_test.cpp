@@ -245,6 +245,19 @@ TEST_F(DisplayTest, TheWindowAnswersToThePointerTheKeysAndANewSize) {
   EXPECT_THAT(program.Output(), IsEmpty());
 }
 
+TEST_F(DisplayTest, TheShippedGameGoesFromTheTitleIntoItsFirstLevel) {
+  constexpr std::uint32_t kCream = 0xFFF6E3;
+  constexpr std::uint32_t kGold = 0xFFC83D;
+  UseShippedAssets("orvallo");
+  Process program = Launch({"--size", "480x360"}, {display, kNoSound});
+  ASSERT_TRUE(Shows(192, 313, kGold)) << "no start button";
+  Do({"mousemove", "192", "313", "click", "1"});
+  ASSERT_TRUE(Shows(60, 14, kCream)) << "no coin counter";
+  EXPECT_EQ(program.Stop(), 0);
+  EXPECT_THAT(program.Output(), IsEmpty());
+  EXPECT_TRUE(fs::exists(folder / "Level01.dat"));
+}
+
 TEST_F(DisplayTest, AWindowThatIsPutAwayPausesTheProgram) {
   AddSources({R"("pitch": 1)"});
   Process program = Launch({"--size", "64x64"}, {display, ToRecorder()});

@@ -43,18 +43,20 @@ void Gamer::PlayOutCloseUp() {
   playingOut_ = true;
   Release();
 
-  for (float began = Clock(); InCloseUp();) {
+  for (const int began = frames_; InCloseUp();) {
     if (Prompt().starts_with("Milk")) Milk();
     if (Prompt().starts_with("Shear")) Shear();
     if (Prompt().starts_with("Shake")) Wiggle();
     if (Prompt().starts_with("Catch")) Reel();
+    if (Player().FishingRod().IsActive() && frames_ == began + 150) See("casting");
+    if (sailing_ && frames_ == began + 55) See("dock");
     if (IsShown("Map")) {
       Linger(0.5F);
       const bool travels = IsShown("Map/Hint") && std::exchange(sailing_, false);
       See(travels ? "sailing" : "map");
       TapOn(travels ? FarthestBoat() : Widget("Map/Close"));
     }
-    if (host::SceneRoot().FindChild("Helicopter") != nullptr && Clock() > began + 7) {
+    if (host::SceneRoot().FindChild("Helicopter") != nullptr && frames_ > began + 330) {
       See("flight");
       Await([&] { return host::ActiveSceneIndex() != level; });
       AwaitLevel();
@@ -91,6 +93,8 @@ void Gamer::Shear() {
 
 void Gamer::Wiggle() {
   auto& joystick = Widget("Joystick").Get<host::Joystick>();
+  Linger(0.8F);
+  See("gripping");
   for (bool seen = false; !Prompt().empty(); Frame()) {
     PushJoystick(joystick, {std::sin(Clock() * 18), 0});
     if (Progress() > 0.6F && !std::exchange(seen, true)) See("shaking");
