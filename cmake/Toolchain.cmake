@@ -26,3 +26,7 @@ if(ORVALLO_SANITIZE)
   add_link_options(${sanitizers})
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
+
+if(ORVALLO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

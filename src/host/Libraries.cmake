@@ -15,7 +15,7 @@ pkg_check_modules(stb REQUIRED IMPORTED_TARGET GLOBAL stb)
 target_link_libraries(host PRIVATE PkgConfig::stb)
 
 find_package(Freetype REQUIRED)
-find_file(HOST_FONT_FILE Quicksand-Bold.ttf
+find_file(HOST_FONT_FILE Quicksand-Bold.ttf NO_CMAKE_FIND_ROOT_PATH
   PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/quicksand quicksand TTF)
 if(NOT HOST_FONT_FILE)
   message(FATAL_ERROR "Quicksand-Bold.ttf is missing: install fonts-quicksand, or set HOST_FONT_FILE")
