@@ -7,10 +7,11 @@ namespace {
 
 /// Lies along x.
 Shape Log() {
+  constexpr Color kBark = Hex(0xA56C40);
   return Lathe({{0, -0.36F, kStraw},
-                {0.11F, -0.36F, kDarkWood},
-                {0.15F, -0.35F, kDarkWood},
-                {0.15F, 0.35F, kDarkWood},
+                {0.11F, -0.36F, kBark},
+                {0.15F, -0.35F, kBark},
+                {0.15F, 0.35F, kBark},
                 {0.11F, 0.36F, kStraw},
                 {0, 0.36F, kStraw}},
                10)
@@ -117,9 +118,10 @@ Shape Deck() {
   for (int plank = -5; plank <= 5; ++plank) {
     deck += Box({2.7F, 0.16F, 0.52F}, plank % 2 == 0 ? kLightWood : Darker(kLightWood, 0.93F))
                 .Turned(0, static_cast<float>(plank * 7 % 3), 0)
-                .At(0, -0.05F, 0.57F * static_cast<float>(plank));
+                .At(0, -0.02F, 0.57F * static_cast<float>(plank));
   }
-  return deck + Rod({1.35F, 0.58F, -2.8F}, {1.35F, 0.58F, 2.8F}, 0.07F, kWood).Paired();
+  return deck + Box({2.5F, 0.1F, 6}, kDarkWood, 0.01F).At(0, -0.02F, 0) +
+ Rod({1.35F, 0.58F, -2.8F}, {1.35F, 0.58F, 2.8F}, 0.07F, kWood).Paired();
 }
 
 Shape Piles() {
@@ -164,9 +166,9 @@ Shape Portal() {
                              {0.22F, 0.06F, kSnow},
                              {0, 0.08F, kSnow}},
                             20);
-  const Shape ring = Box({0.5F, 0.42F, 0.36F}, kStone, 0.08F).At(0, 0, 1.12F).Around(13) + swirl +
+  const Shape ring = Box({0.5F, 0.42F, 0.36F}, kCream, 0.08F).At(0, 0, 1.12F).Around(13) + swirl +
                      swirl.Scaled({1, -1, 1});
-  return ring.Turned(90, 0, 0).At(0, 1.15F, 0) + Drum(1.2F, 0.06F, kSlate, 20) +
+  return ring.Turned(90, 0, 0).At(0, 1.15F, 0) + Box({1.7F, 0.12F, 0.8F}, kCream, 0.05F) +
          Gem(kPurple).Scaled(0.6F).At(0, 2.75F, 0);
 }
 
