@@ -14,17 +14,17 @@ constexpr float kGrassEdge = kHalf - kInset;
 
 /// From under the sea up to the grass, by distance outward from the end of the level grass.
 std::vector<Vertex> ShoreLine() {
- std::vector<Vertex> line = Trace({{2.3F, -1.6F, kSand},
-                                          {1.3F, -1.02F, kSand},
-                                          {1.05F, -0.86F, kSand},
-                                          {0.28F, -0.76F, Darker(kEarth, 0.9F)},
-                                          {0.2F, -0.56F, kEarth},
-                                          {0.17F, -0.3F, Darker(kGrass, 0.88F)},
-                                          {0.28F, -0.27F, Darker(kGrass, 0.94F)},
-                                          {0.31F, -0.15F, kGrass},
-                                          {0.22F, -0.04F, kGrass},
-                                          {0.08F, 0, kGrass},
-                                          {0, 0, kGrass}});
+  std::vector<Vertex> line = Trace({{2.3F, -1.6F, kSand},
+                                    {1.3F, -1.02F, kSand},
+                                    {1.05F, -0.86F, kSand},
+                                    {0.28F, -0.76F, Darker(kEarth, 0.9F)},
+                                    {0.2F, -0.56F, kEarth},
+                                    {0.17F, -0.3F, Darker(kGrass, 0.88F)},
+                                    {0.28F, -0.27F, Darker(kGrass, 0.94F)},
+                                    {0.31F, -0.15F, kGrass},
+                                    {0.22F, -0.04F, kGrass},
+                                    {0.08F, 0, kGrass},
+                                    {0, 0, kGrass}});
   // The shelf melts into the water.
   line.front().color = kShallows;
   line.front().color.a = 0;

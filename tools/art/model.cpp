@@ -127,8 +127,8 @@ class Writer {
     primitive.attributes = {
         {"POSITION", AddVectors(shape, &Vertex::position)},
         {"NORMAL", AddVectors(shape, &Vertex::normal)},
-        {"COLOR_0",
-         AddValues(Each(shape.vertices, [](const Vertex& v) { return Linear(v.color); }), TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER)}};
+        {"COLOR_0", AddValues(Each(shape.vertices, [](const Vertex& v) { return Linear(v.color); }),
+                              TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER)}};
     for (const Shape& moved : part.blendShapes) {
       primitive.targets.push_back({{"POSITION", AddVectors(moved, &Vertex::position, &shape)},
                                    {"NORMAL", AddVectors(moved, &Vertex::normal, &shape)}});

@@ -121,7 +121,7 @@ Shape Deck() {
                 .At(0, -0.02F, 0.57F * static_cast<float>(plank));
   }
   return deck + Box({2.5F, 0.1F, 6}, kDarkWood, 0.01F).At(0, -0.02F, 0) +
- Rod({1.35F, 0.58F, -2.8F}, {1.35F, 0.58F, 2.8F}, 0.07F, kWood).Paired();
+         Rod({1.35F, 0.58F, -2.8F}, {1.35F, 0.58F, 2.8F}, 0.07F, kWood).Paired();
 }
 
 Shape Piles() {

@@ -78,8 +78,8 @@ MeshQueue::MeshQueue() : ball_(Globe(5, 8, host::kOne)), flake_(Globe(2, 6, {1, 
 void MeshQueue::Gather(const Frame& frame, const Detail& detail) {
   for (auto* pieces : {&casters, &low, &high, &blended}) pieces->clear();
   store_.DropDead();
-  const Sight sight{Volume(frame.worldToClip), Volume(frame.worldToShadow), frame.eye, frame.seaLevel,
-                    detail.smallestCaster * frame.shadowTexel};
+  const Sight sight{Volume(frame.worldToClip), Volume(frame.worldToShadow), frame.eye,
+                    frame.seaLevel, detail.smallestCaster * frame.shadowTexel};
   for (host::Renderer* renderer : host::LiveRenderers()) {
     if (renderer->IsVisible()) host::Guard(renderer, [&] { Add(*renderer, sight); });
   }

@@ -47,7 +47,7 @@ class MeshQueue {
   void GatherSamples();
 
   std::vector<Piece> casters;
-  std::vector<Piece> low;  ///< Solid, and flat or reaching into the sea.
+  std::vector<Piece> low;   ///< Solid, and flat or reaching into the sea.
   std::vector<Piece> high;  ///< The other solid ones.
   std::vector<Piece> blended;
 

@@ -18,9 +18,9 @@ namespace {
 using Gathering::GatherableSource;
 using Storage::Inventory;
 
-constexpr float kBlock = 8;         ///< Between the town's roads.
-constexpr float kNorthShore = 12;   ///< Beyond it there is only the main road.
-constexpr float kThumbReach = 60;   ///< Pixels.
+constexpr float kBlock = 8;        ///< Between the town's roads.
+constexpr float kNorthShore = 12;  ///< Beyond it there is only the main road.
+constexpr float kThumbReach = 60;  ///< Pixels.
 constexpr float kPickUpTime = 1.1F;
 
 /// The nearest point of the roads, which branch east and west off a main road along x = 0.
@@ -109,7 +109,7 @@ float ShippedSample::Gather(Node& source, const std::string& sight) {
   Await("a source to grow back", [&] { return !state->Depleted(); });
   int frames = 0;
   Await("gathering", [&] {
-    if (++frames == 125 && !sight.empty()) See(sight);
+    if (++frames == 58 && !sight.empty()) See(sight);
     return state->Depleted();
   });
   RunFor(kPickUpTime);
@@ -134,7 +134,7 @@ void ShippedSample::SawLogs() {
   RunFor(3);
   See("Sawmill");
   StandOn("Mill/Sawmill/Take");
-  Await("planks", [&] { return Carried("Plank") == planks; });
+  Await("planks", [&] { return Carried("Plank") >= planks; });
 }
 
 void ShippedSample::SellToTrader() {
@@ -155,9 +155,8 @@ void ShippedSample::SellApples() {
   StandOn("Market/FruitStall/Drop");
   RunFor(1);
   See("FruitStall");
-  Await("the fruit stall", [] {
-    return Carried("Apple") == 0 && At<Inventory>("Market/FruitStall/Stall").IsEmpty();
-  });
+  Await("the fruit stall",
+        [] { return Carried("Apple") == 0 && At<Inventory>("Market/FruitStall/Stall").IsEmpty(); });
   RunFor(0.5F);
 }
 

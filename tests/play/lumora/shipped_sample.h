@@ -46,7 +46,8 @@ class ShippedSample : public HostTest {
   void AwaitTown();
 
   /// By the roads, until it is there or `done`.
-  void WalkTo(const Vec3& goal, const std::function<bool()>& done = [] { return false; });
+  void WalkTo(
+      const Vec3& goal, const std::function<bool()>& done = [] { return false; });
   void StandOn(std::string_view mark);
 
   /// Straight on, whatever is in the way.

@@ -6,6 +6,7 @@
 #include "desktop/window.h"
 #include "kit/levelgen/pieces.h"
 #include "lumora/shipped_sample.h"
+#include "support/controls.h"
 
 namespace test {
 namespace {
@@ -50,10 +51,15 @@ TEST_P(Tour, OfTheSample) {
   RunFor(3.7F);
   See("Worker");
   Chop(12);
-  WalkTo({0, 0, 2});
-  Push({0.4F, -1}, 0.3F);
-  RunFor(0.5F);
+  WalkTo({0, 0, 4});
+  RunFor(6);
+  Press({150, 190});
+  Step();
+  DragTo({142, 140});
+  RunFor(0.65F);
   See("Town");
+  Release();
+  Step();
   PayPlanks();
   PayStones();
   See("Bridge");
