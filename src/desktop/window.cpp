@@ -1,6 +1,7 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <optional>
 #include <string_view>
@@ -10,6 +11,15 @@
 #include "host/core/log.h"
 #include "host/core/text.h"
 #include "host/input/input.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Drivers stay loaded, or the leak check would report all that their globals still pointed to.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+
+// The desktop's message bus, which SDL talks to, leaves a buffer behind.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
 
 namespace desktop {
 namespace {
@@ -29,7 +39,7 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
   throw host::Failure(host::Format("there is no {}; --headless runs without a window", what));
 }
 
-void StartVideo() {
+void StartVideo(bool needsDisplay) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // The first finger is the mouse.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -40,7 +50,8 @@ void StartVideo() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const bool chosen = wanted != nullptr && *wanted != '\0';
-  if (!chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+  if (needsDisplay && !chosen &&
+      (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
     FailWithout("display");
   }
   SDL_StopTextInput();  // Or an input method would take the letter keys.
@@ -64,6 +75,14 @@ bool DriverIsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
                              [&](const char* mark) { return name.find(mark) != name.npos; });
+}
+
+/// A software driver takes and frees several megabytes in every frame. Were they handed back to the
+/// system each time, faulting them in again would cost more than transforming all the vertices.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
 }
 
 glm::ivec2 PixelSize(SDL_Window* window) {
@@ -121,14 +140,15 @@ Window::Window(const WindowSettings& settings)
     : parts_(std::make_unique<Parts>()), hidden_(settings.hidden) {
   {
     const QuietErrors quiet;
-    StartVideo();
+    StartVideo(!hidden_);
     parts_->window = OpenWindow(settings);
     if (parts_->window != nullptr) parts_->context = SDL_GL_CreateContext(parts_->window);
     if (parts_->context == nullptr) FailWithout(host::Format("OpenGL ES 3 ({})", SDL_GetError()));
   }
+  if (DriverIsSoftware()) KeepFreedMemory();
   const bool light = settings.quality == Quality::Light ||
                      (settings.quality == Quality::ForDriver && DriverIsSoftware());
-  parts_->painter.emplace(light ? render::kLightDetail : render::kBestDetail);
+  parts_->painter.emplace(light ? render::kLightDetail : render::kBestDetail, !hidden_);
 }
 
 Window::~Window() = default;
@@ -163,7 +183,10 @@ void Window::OnWindowEvent(int event) {
   }
 }
 
-DrawCounts Window::Draw() { return parts_->painter->Paint(PixelSize(parts_->window)); }
+DrawCounts Window::Draw() {
+  return parts_->painter->Paint(hidden_ ? glm::ivec2(input::ScreenSize())
+                                        : PixelSize(parts_->window));
+}
 
 Picture Window::Read() const { return parts_->painter->Read(); }
 

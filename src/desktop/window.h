@@ -19,13 +19,20 @@ struct WindowSettings {
   int width = 1280;
   int height = 720;
 
-  /// A hidden window has exactly the size asked for, in pixels, and serves only for pictures.
+  /// A hidden window serves only for pictures, and needs no display. It draws at the size of the
+  /// run's screen, whether `ReportSize` or `host::input::SetScreenSize` set that.
   bool hidden = false;
   Quality quality = Quality::ForDriver;
 };
 
 /// Shows the current run's scene and feeds its input. There is one at a time. It may be opened
-/// before a run starts, and serve one run after another.
+/// before a run starts, and serve one run after another. For a picture:
+///
+///     Window window({.hidden = true});
+///     window.ReportSize();
+///     runtime.Step(seconds);
+///     const DrawCounts counts = window.Draw();
+///     window.Read().WritePng("frame.png");
 class Window {
  public:
   /// Throws a one-line `host::Failure` when there is no display or no OpenGL ES 3.

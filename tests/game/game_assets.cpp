@@ -77,7 +77,7 @@ void GameTest::WriteWorld() {
 void GameTest::WritePlayer() {
   WriteAsset("WorkerGraph", R"({"type": "AnimationGraph",
     "parameters": {"IsMoving": "Bool", "Speed": ["Float", 1], "FarmState": ["Int", -1],
-                   "FishingIndex": "Int"},
+                   "FishingIndex": "Int", "IsShaking": "Bool"},
     "layers": [
       {"states": {"Idle": {"length": 1}, "Walk": {"length": 0.5, "events": {"OnStep": [0.5]}}},
        "transitions": [{"to": "Walk", "when": "IsMoving"}, {"to": "Idle", "when": "!IsMoving"}]},

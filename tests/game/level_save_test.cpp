@@ -1,6 +1,7 @@
 #include "game/save/save_system.h"
 #include "game_test.h"
 #include "host/storage/files.h"
+#include "support/mishaps.h"
 
 namespace test {
 namespace {
@@ -71,6 +72,19 @@ TEST_F(LevelSaveTest, AFileThatCannotBeOpenedIsNeverOverwritten) {
   EXPECT_EQ(World().Coin(), 500);
   Quit();
   EXPECT_TRUE(fs::is_symlink(file));
+}
+
+TEST_F(LevelSaveTest, SurvivesKillsAndABadDisk) {
+  Play(level);
+  const auto save = [this](int coins) {
+    World().SetCoin(coins);
+    World().SaveGameData();
+    Step();
+  };
+  const Saver saver{environment.dataFolder, save, [] { return Saved().Coin; }};
+  ExpectSavesToSurviveKills(saver);
+  ExpectSavesToSurviveABadDisk(saver);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too large"), HasSubstr("Permission denied")));
 }
 
 TEST_F(LevelSaveTest, WhatDoesNotFitTheLevelIsIgnored) {

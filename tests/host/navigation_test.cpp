@@ -10,7 +10,7 @@ using namespace host;
 class NavigationTest : public YardTest {
  protected:
   bool Arrives() {
-    return RunUntil([&] { return !agent.HasPath() && !agent.IsPathPending(); });
+    return RunUntil([&] { return agent.HasArrived(); });
   }
 
   NavSurface& surface = Node::Create("Surface").Add<NavSurface>();
@@ -86,6 +86,7 @@ TEST_F(NavigationTest, WaitsOnNewLandUntilABuildHasSeenIt) {
   agent.SetDestination(kZero);
   RunFor(1);
   EXPECT_TRUE(agent.IsPathPending());
+  EXPECT_FALSE(agent.HasArrived());
   EXPECT_EQ(agent.RemainingDistance(), 6);
   surface.Build();
   ASSERT_TRUE(Arrives());

@@ -1,6 +1,8 @@
+#include "host/data/json.h"
 #include "host/storage/files.h"
 #include "host/storage/preferences.h"
 #include "support/host_test.h"
+#include "support/mishaps.h"
 
 namespace test {
 namespace {
@@ -61,6 +63,18 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndIsTriedAgainOnQuit) {
   EXPECT_EQ(ReadFile(file), "{\"a\":1}");
   Restart();
   EXPECT_EQ(preferences::GetInt("a"), 2);
+}
+
+TEST_F(StorageTest, PreferencesSurviveKillsAndABadDisk) {
+  StartWith();
+  const auto save = [](int number) {
+    preferences::SetInt("number", number);
+    preferences::SaveChanges();
+  };
+  const auto load = [&] { return Json::Parse(ReadFile(file).value(), "").At("number").Int(); };
+  ExpectSavesToSurviveKills({environment.dataFolder, save, load});
+  ExpectSavesToSurviveABadDisk({environment.dataFolder, save, load});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too large"), HasSubstr("Permission denied")));
 }
 
 }  // namespace

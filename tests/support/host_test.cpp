@@ -8,6 +8,7 @@
 #include "host/audio/audio_source.h"
 #include "host/data/json.h"
 #include "support/controls.h"
+#include "support/test_model.h"
 
 namespace test {
 namespace {
@@ -81,11 +82,16 @@ void HostTest::WriteSprite(const std::string& path, int width, int height) {
 
 void HostTest::WriteSound(const std::string& path, float seconds) {
   constexpr int kRate = 1000;
+  WriteSound(path, std::vector<std::int16_t>(host::RoundToInt(seconds * kRate)), kRate);
+}
+
+void HostTest::WriteSound(const std::string& path, const std::vector<std::int16_t>& samples,
+                          int rate) {
   const auto word = [](int value) { return std::string(reinterpret_cast<char*>(&value), 4); };
-  const int size = 2 * host::RoundToInt(seconds * kRate);
+  const int size = 2 * static_cast<int>(samples.size());
   WriteAsset(path, "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(1 | 1 << 16) +
-                       word(kRate) + word(2 * kRate) + word(2 | 16 << 16) + "data" + word(size) +
-                       std::string(static_cast<std::size_t>(size), '\0'));
+                       word(rate) + word(2 * rate) + word(2 | 16 << 16) + "data" + word(size) +
+                       BytesOf(samples));
 }
 
 void HostTest::AddScene(const std::string& name, std::string_view nodes) {

@@ -43,6 +43,7 @@ class HostTest : public ::testing::Test {
   /// Write a white PNG and a silent WAV file. The paths have their extensions.
   void WriteSprite(const std::string& path, int width = 8, int height = 8);
   void WriteSound(const std::string& path, float seconds = 0.5F);
+  void WriteSound(const std::string& path, const std::vector<std::int16_t>& samples, int rate);
 
   /// Writes a scene, given the JSON list of its nodes, and gives it the next build index.
   void AddScene(const std::string& name, std::string_view nodes);

@@ -7,6 +7,10 @@
 namespace art {
 namespace {
 
+// Paler than they are to look, since they hang in the cow's shade.
+constexpr Color kUdder = Hex(0xFFCFCF);
+constexpr Color kTeat = Hex(0xFFB8BC);
+
 namespace hen {
 
 enum Bone { kRoot, kBody, kHead, kWingL, kWingR, kLegL, kLegR };
@@ -96,7 +100,7 @@ Shape Legs(const Rig& rig, float radius, Color color, Color hooves) {
                    {radius, 0.12F, color},
                    {radius * 0.9F, hip.y / 2, color},
                    {radius * 1.25F, hip.y + 0.08F, color}},
-                  10)
+                  16)
                 .At(hip.x, 0, hip.z)
                 .On(bone);
   }
@@ -121,7 +125,7 @@ void Walk(Pose& pose, float t) {
 void Graze(Pose& pose, float t) {
   const float down = Hold(t, 0.2F);
   pose.Turn(kBody, 7 * down);
-  pose.Shift(kHead, 0, -0.18F * down, 0.05F * down);
+  pose.Shift(kHead, 0, -0.14F * down, 0.02F * down);
   pose.Turn(kHead, down * (48 + 5 * Wave(t, 7)), 5 * down * Wave(t, 3));
   pose.Turn(kTail, 0, 0, 25 * Wave(t, 4));
 }
@@ -154,17 +158,18 @@ Model Cow() {
        Cone(0.06F, 0.2F, kStraw).Turned(0, 0, -22).At(0.17F, 0.25F, 0) +
        Ball({0.16F, 0.08F, 0.05F}, kInk, 8).Turned(0, 0, -12).At(0.41F, 0.14F, -0.03F))
           .Paired();
-  const Shape spots = Ball({0.08F, 0.21F, 0.27F}, kInk).At(0.385F, 1.16F, 0.24F) +
-                      Ball({0.08F, 0.19F, 0.25F}, kInk).At(-0.385F, 1.18F, -0.22F) +
-                      Ball({0.25F, 0.09F, 0.26F}, kInk).At(0.05F, 1.48F, -0.28F) +
-                      Ball({0.17F, 0.08F, 0.17F}, kInk).At(-0.1F, 1.48F, 0.28F) +
-                      Ball({0.06F, 0.13F, 0.14F}, kInk).At(0.395F, 1.1F, -0.35F) +
-                      Ball({0.06F, 0.12F, 0.14F}, kInk).At(-0.395F, 1.08F, 0.33F);
+  const auto spot = [](const Vec3& radii) { return Ball(radii, kInk, 16); };
+  const Shape spots = spot({0.08F, 0.21F, 0.27F}).At(0.385F, 1.16F, 0.24F) +
+                      spot({0.08F, 0.19F, 0.25F}).At(-0.385F, 1.18F, -0.22F) +
+                      spot({0.25F, 0.09F, 0.26F}).At(0.05F, 1.48F, -0.28F) +
+                      spot({0.17F, 0.08F, 0.17F}).At(-0.1F, 1.48F, 0.28F) +
+                      spot({0.06F, 0.13F, 0.14F}).At(0.395F, 1.1F, -0.35F) +
+                      spot({0.06F, 0.12F, 0.14F}).At(-0.395F, 1.08F, 0.33F);
   const Shape trunk = Box({0.86F, 0.8F, 1.56F}, kSnow, 0.32F).At(0, 1.13F, 0) + spots +
-                      Ball({0.24F, 0.18F, 0.31F}, kPink, 16).At(0, 0.74F, -0.05F) +
-                      Ball(0.09F, kGold, 8).At(0, 0.92F, 0.8F);
+                      Ball({0.24F, 0.18F, 0.31F}, kUdder, 24).At(0, 0.74F, -0.05F) +
+                      Ball(0.09F, kGold, 14).At(0, 0.92F, 0.8F);
   const Shape tail = Rod({0, 1.36F, -0.76F}, {0, 0.92F, -0.86F}, 0.03F, kSnow) +
-                     Ball({0.07F, 0.12F, 0.07F}, kInk, 7).At(0, 0.85F, -0.87F);
+                     Ball({0.07F, 0.12F, 0.07F}, kInk, 12).At(0, 0.85F, -0.87F);
   return {{{"Body", trunk.On(kBody) + head.At(0, 1.38F, 0.92F).On(kHead) + tail.On(kTail) +
                         Legs(rig, 0.11F, kSnow, kInk)}},
           rig,
@@ -199,19 +204,19 @@ Part Fleece() {
 
 Model Sheep() {
   constexpr Color kFace = Hex(0x574B5C);
+  constexpr Color kShorn = Hex(0xFFD2C6);
   const Rig rig = MakeRig({0, 0.78F, 0.42F}, {0, 0.78F, -0.44F}, {0.17F, 0.48F, 0.25F});
   const Shape head =
-      Ball({0.21F, 0.22F, 0.26F}, kFace, 12) +
+      Ball({0.21F, 0.22F, 0.26F}, kFace, 20) +
       Ball(0.06F, kSnow, 8).At(0.105F, 0.05F, 0.175F).Paired() +
       Eyes({0.115F, 0.05F, 0.218F}, 0.032F, 20) +
       Ball({0.045F, 0.03F, 0.03F}, kPink, 6).At(0, -0.05F, 0.25F) +
       Ball({0.14F, 0.05F, 0.07F}, kFace, 8).Turned(0, 0, -22).At(0.28F, 0.04F, -0.04F).Paired() +
-      Ball(0.1F, kSnow, 7).At(0, 0.2F, 0.075F).Around(4).At(0, 0, -0.03F);
-  const Shape body = (Ball({0.32F, 0.29F, 0.47F}, Hex(0xFFD2C6), 16).At(kSheepMiddle) +
-                      Rod({0, 0.72F, 0.3F}, {0, 0.86F, 0.58F}, 0.13F, Hex(0xFFD2C6), 8))
-                         .On(kBody) +
-                     head.At(0, 0.92F, 0.7F).On(kHead) +
-                     Ball({0.09F, 0.09F, 0.15F}, kSnow, 8).At(0, 0.76F, -0.56F).On(kTail) +
+      Ball(0.1F, kSnow, 11).At(0, 0.2F, 0.075F).Around(4).At(0, 0, -0.03F);
+  const Shape neck = Rod({0, 0.76F, 0.36F}, {0, 0.86F, 0.58F}, 0.13F, kFace, 12);
+  const Shape body = Ball({0.32F, 0.29F, 0.47F}, kShorn, 20).At(kSheepMiddle).On(kBody) +
+                     (neck + head.At(0, 0.92F, 0.7F)).On(kHead) +
+                     Ball({0.09F, 0.09F, 0.19F}, kSnow, 12).At(0, 0.76F, -0.52F).On(kTail) +
                      Legs(rig, 0.07F, kFace, kInk);
   return {{{"Body", body}, Fleece()}, rig, kClips};
 }
@@ -221,17 +226,16 @@ Model Sheep() {
 /// Hangs from the origin. Its blend shapes are the frames of one pull.
 Model Teat() {
   constexpr int kFrames = 11;
-  constexpr Color kColor = Hex(0xFF9C9F);
   const auto pulled = [&](float pull) {
     const float length = 0.13F + 0.15F * pull;
     const float neck = 0.045F - 0.018F * pull;
-    return Lathe({{0, -length, kColor},
-                  {0.028F, 0.01F - length, kColor},
-                  {0.044F, 0.04F - length, kColor},
-                  {0.044F, 0.06F - length, kColor},
-                  {neck, -length / 3, kColor},
-                  {0.05F, 0, kColor},
-                  {0.07F, 0.06F, kColor}},
+    return Lathe({{0, -length, kTeat},
+                  {0.028F, 0.01F - length, kTeat},
+                  {0.044F, 0.04F - length, kTeat},
+                  {0.044F, 0.06F - length, kTeat},
+                  {neck, -length / 3, kTeat},
+                  {0.05F, 0, kTeat},
+                  {0.07F, 0.06F, kTeat}},
                  12);
   };
   Part teat{"Teat", pulled(0)};
@@ -250,10 +254,10 @@ Model Bucket() {
                             {0.295F, 0.28F, kNavy},
                             {0.225F, 0.03F, kNavy},
                             {0, 0.03F, kNavy}},
-                           20);
+                           28);
   return {.parts = {{"Bucket",
-                     pail + Disc(0.222F, kSnow, 20).At(0, 0.02F, 0),
-                     {pail + Disc(0.292F, kSnow, 20).At(0, 0.26F, 0)}}}};
+                     pail + Disc(0.222F, kSnow, 28).At(0, 0.02F, 0),
+                     {pail + Disc(0.292F, kSnow, 28).At(0, 0.26F, 0)}}}};
 }
 
 void AddAnimal(const Studio& studio, const std::string& name, const Model& model) {

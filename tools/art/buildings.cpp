@@ -101,7 +101,8 @@ Shape Coop() {
 }
 
 Shape Cottage() {
-  return (Hut(kCream, kBlue) + Box({0.3F, 0.7F, 0.3F}, kRed).At(0.55F, 1.85F, -0.3F)).Scaled(1.2F);
+  return (Hut(Hex(0xFFEBC2), kBlue) + Box({0.3F, 0.7F, 0.3F}, kRed).At(0.55F, 1.85F, -0.3F))
+      .Scaled(1.2F);
 }
 
 /// Runs along +z from the origin.

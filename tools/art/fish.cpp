@@ -18,9 +18,10 @@ struct Kind {
 
 Shape Fish(const Kind& kind, int sides) {
   const Vec3& size = kind.radii;
-  const Shape body =
-      Ball(size, kind.scales, sides) +
-      Ball(size * Vec3(0.97F, 0.8F, 0.86F), kind.belly, sides).At(0, -size.y * 0.24F, 0.01F);
+  const Shape body = Ball(size, kind.scales, sides + 2).Changed([&](Vertex& vertex) {
+    vertex.color =
+        host::Lerp(kind.belly, kind.scales, Ramp(vertex.position.y / size.y, -0.6F, -0.1F));
+  });
   const Shape fin = Ball({0.025F, 0.08F, 0.17F}, kind.fins, sides - 2);
   const Shape fork = fin.At(0, 0, -0.12F).Turned(34, 0, 0);
   return (body + Eyes(size * Vec3(0.72F, 0.25F, 0.6F), 0.04F, 62) +

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "studio.h"
@@ -143,13 +144,29 @@ Shape Bridge() {
   return deck + side.At(1.45F, 0, 0).Paired();
 }
 
+/// Rounds off the grass between a road's north and east arms, which are twice `half` wide.
+Shape Fillet(float half, Color color) {
+  constexpr float kMiddle = 1.7F;
+  std::vector<Vec2> outline{{half, half}};
+  for (int step = 0; step <= kCornerSteps; ++step) {
+    const Vec3 outward = Heading(90.0F * static_cast<float>(step) / kCornerSteps);
+    outline.push_back(kMiddle - Vec2(outward.x, outward.z) * (kMiddle - half));
+  }
+  return Patch(outline, color);
+}
+
 /// Bits: north 1, west 2, east 4, south 8.
 Shape Road(int mask) {
   const auto layer = [&](float half, float height, Color color) {
     const Shape arm = Patch({{-half, 0}, {-half, kHalf}, {half, kHalf}, {half, 0}}, color);
     Shape road = Disc(mask == 0 ? half + 0.5F : half, color);
-    for (const auto& [bit, degrees] : {std::pair{1, 0.0F}, {2, 270.0F}, {4, 90.0F}, {8, 180.0F}}) {
-      if ((mask & bit) != 0) road += arm.Turned(0, degrees, 0);
+    const auto hasArm = [&](std::size_t turns) {
+      return (mask & std::array{1, 4, 8, 2}[turns % 4]) != 0;
+    };
+    for (std::size_t turns = 0; turns < 4; ++turns) {
+      if (!hasArm(turns)) continue;
+      const Shape part = hasArm(turns + 1) ? arm + Fillet(half, color) : arm;
+      road += part.Turned(0, 90 * static_cast<float>(turns), 0);
     }
     return road.At(0, height, 0);
   };

@@ -124,11 +124,11 @@ class Writer {
     primitive.indices =
         AddValues(std::vector(shape.indices.rbegin(), shape.indices.rend()), TINYGLTF_TYPE_SCALAR,
                   TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+    const auto colors = Each(shape.vertices, [](const Vertex& v) { return Linear(v.color); });
     primitive.attributes = {
         {"POSITION", AddVectors(shape, &Vertex::position)},
         {"NORMAL", AddVectors(shape, &Vertex::normal)},
-        {"COLOR_0", AddValues(Each(shape.vertices, [](const Vertex& v) { return Linear(v.color); }),
-                              TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER)}};
+        {"COLOR_0", AddValues(colors, TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER)}};
     for (const Shape& moved : part.blendShapes) {
       primitive.targets.push_back({{"POSITION", AddVectors(moved, &Vertex::position, &shape)},
                                    {"NORMAL", AddVectors(moved, &Vertex::normal, &shape)}});

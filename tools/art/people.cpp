@@ -176,7 +176,11 @@ void HoldRod(Pose& pose, float lift, float lean) {
   pose.Turn(kLegL, -12);
   pose.Turn(kLegR, 12);
   Arms(pose, -20 - lift * 0.7F, -20 - lift * 0.9F, 40, 22);
-  pose.Level(kHandR, -lift);
+
+  // Raised high, it has to pass beside the head.
+  const float high = Ramp(lift, 55, 100);
+  pose.Turn(kArmR, -20 - lift * 0.9F, 0, -22 + 62 * high);
+  pose.Level(kHandR, -lift, -20 * high);
 }
 
 void Cast(Pose& pose, float t) {
@@ -192,7 +196,7 @@ void Reel(Pose& pose, float t) {
 void Land(Pose& pose, float t) {
   const float pull = Hold(t, 0.22F);
   HoldRod(pose, 45 + 45 * pull, -14 * pull);
-  pose.Turn(kArmL, -50 - 100 * pull, 0, 25 * pull);
+  pose.Turn(kArmL, -50 - 70 * pull, 0, 22 - 62 * pull);
   pose.Turn(kHead, -14 * pull);
   pose.Shift(kHips, 0, 0.14F * pull * std::abs(Wave(t, 1.5F)), 0);
 }
@@ -201,14 +205,14 @@ void Land(Pose& pose, float t) {
 void Chop(Pose& pose, float t) {
   const float raised = Ramp(t, 0.15F, 0.75F) - Ramp(t, 0.84F, 1);
   pose.Turn(kChest, 18 - 28 * raised, 22 * raised);
-  Arms(pose, -45 - 85 * raised, -45 - 95 * raised, 20, 24);
-  pose.Level(kHandR, -5 - 115 * raised);
+  Arms(pose, -45 - 30 * raised, -45 - 85 * raised, 20, 24 - 62 * raised);
+  pose.Level(kHandR, -5 - 115 * raised, -15 * raised);
 }
 
 void Greet(Pose& pose, float t) {
   const float up = Hold(t, 0.2F);
   Idle(pose, t);
-  pose.Turn(kArmR, 0, 0, 7 + 120 * up);
+  pose.Turn(kArmR, 0, 0, 7 + 95 * up);
   pose.Turn(kForearmR, 0, 0, up * (20 + 25 * Wave(t, 4)));
 }
 

@@ -7,6 +7,7 @@ namespace art {
 namespace {
 
 constexpr int kWorldSides = 7;
+constexpr int kCloseUpSides = 18;
 constexpr int kIconSides = 28;
 
 Shape Stalk(float height) {
@@ -69,9 +70,11 @@ Shape Orange(int sides) { return Fruit(Ball(0.18F, kOrange, sides + 2), 0.14F); 
 
 Shape Pear(int sides) {
   constexpr Color kRipe = Hex(0xE3DC4F);
-  return Fruit(Ball(0.16F, kRipe, sides + 2).At(0, -0.04F, 0) +
-                   Ball({0.105F, 0.15F, 0.105F}, kRipe, sides).At(0, 0.07F, 0),
-               0.19F);
+  const Shape flesh = Ball({0.17F, 0.21F, 0.17F}, kRipe, sides + 4).Changed([](Vertex& vertex) {
+    const float girth = 1.05F - 0.42F * Ramp(vertex.position.y, -0.08F, 0.1F);
+    vertex.position *= Vec3(girth, 1, girth);
+  });
+  return Fruit(flesh, 0.19F);
 }
 
 Shape Egg(int sides) {
@@ -204,9 +207,9 @@ void MakeProduce(const Studio& studio) {
   AddCrop(studio, "eggplant", Sprout(2, 0.2F, kPine), EggplantPlant());
   AddCrop(studio, "pumpkin", Sprout(2, 0.26F, kLeaf), PumpkinPlant());
 
-  studio.Add("apple_tree", RoundTree(kLeaf, kLightLeaf));
-  studio.Add("orange_tree", RoundTree(kPine, kLeaf));
-  studio.Add("pear_tree", RoundTree(Hex(0x5FA83E), Hex(0x7DBE45)));
+  studio.Add("apple_tree", RoundTree(kLeaf, kLightLeaf, kCloseUpSides));
+  studio.Add("orange_tree", RoundTree(kPine, kLeaf, kCloseUpSides));
+  studio.Add("pear_tree", RoundTree(Hex(0x5FA83E), Hex(0x7DBE45), kCloseUpSides));
   studio.AddMapIcon(
       "fruit", RoundTree(kLeaf, kLightLeaf) + Apple(10).Scaled(1.6F).At(0, 2.5F, 1.15F).Around(5));
   studio.AddMapIcon("farm",

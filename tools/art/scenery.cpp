@@ -25,7 +25,9 @@ Shape Palm() {
   }
   const Shape frond = Leaf(0.95F, 0.55F, kLightLeaf).Turned(-25, 0, 0) +
                       Leaf(1.05F, 0.6F, kLeaf).Turned(28, 0, 0).At(0, 0.36F, 0.55F);
-  return palm + (frond.Around(7) + Ball(0.14F, kDarkWood, 6).At(0.19F, -0.1F, 0).Around(3)).At(top);
+  return palm + (frond.Around(7) + Ball(0.17F, kLightLeaf, 6).At(0, 0.06F, 0) +
+                 Ball(0.14F, kDarkWood, 6).At(0.19F, -0.1F, 0).Around(3))
+                    .At(top);
 }
 
 Shape Bush() {
@@ -82,7 +84,7 @@ Shape Fence() {
 
 Shape HayBale() {
   return Box({1, 0.56F, 0.66F}, kStraw, 0.14F).At(0, 0.28F, 0) +
-         Box({0.06F, 0.59F, 0.69F}, kWood, 0.03F).At(0.24F, 0.28F, 0).Paired();
+         Strap({0.07F, 0.59F, 0.69F}, kWood, 0.15F).At(0.24F, 0.28F, 0).Paired();
 }
 
 Shape Barrel() {
@@ -114,18 +116,29 @@ Shape Scarecrow() {
          Cone(0.09F, 0.2F, kStraw, 5).Turned(0, 0, 90).At(0.72F, 1.08F, 0).Paired() +
          Box({0.42F, 0.5F, 0.24F}, kBlue, 0.1F).At(0, 0.92F, 0) +
          Ball(0.22F, kSand).At(0, 1.38F, 0) + Eyes({0.08F, 1.41F, 0.2F}, 0.03F, 20) +
-         (Drum(0.36F, 0.04F, kWood) + Cone(0.2F, 0.3F, kWood)).At(0, 1.51F, 0);
+         (Drum(0.32F, 0.04F, kStraw) + Cone(0.2F, 0.3F, kRed))
+             .Turned(-28, 0, 0)
+             .At(0, 1.5F, -0.07F);
 }
 
-/// Floats with its waterline at the origin.
-Shape Buoy() {
+/// Floats with its waterline at the origin, under a turning coin.
+Model Buoy() {
+  enum Bone { kFloat, kCoin };
   Shape ring;
   for (int piece = 0; piece < 16; ++piece) {
     const float degrees = 22.5F * static_cast<float>(piece);
     ring += Rod(Heading(degrees), Heading(degrees + 22.5F), 0.24F + (piece % 4 < 2 ? 0.01F : 0),
                 piece % 4 < 2 ? kRed : kSnow, 8);
   }
-  return ring.At(0, 0.08F, 0) + Drum(0.9F, 0.2F, kBlue, 16);
+  const Shape buoy = ring.At(0, 0.08F, 0) + Drum(0.9F, 0.2F, kBlue, 16) +
+                     Coin(11).Scaled(2.2F).At(0, 1, 0).On(kCoin);
+  const auto bob = [](Pose& pose, float t) {
+    pose.Shift(kFloat, 0, 0.05F * Wave(t, 2), 0);
+    pose.Turn(kFloat, 3 * Wave(t), 0, 3 * Wave(t, 1, 0.25F));
+    pose.Turn(kCoin, 0, 360 * t);
+  };
+  return {
+      {{"Buoy", buoy}}, {{"Float", -1, {0, 0, 0}}, {"Coin", kFloat, {0, 1, 0}}}, {{"bob", 4, bob}}};
 }
 
 Shape LilyPad() {
@@ -148,10 +161,12 @@ Shape Pointer() {
 }  // namespace
 
 Shape Stone(float size, Color color) {
-  return (Box({1.7F, 1.2F, 1.4F}, color, 0.09F).Turned(18, 25, 14) +
-          Ball({1, 0.82F, 0.9F}, color, 6))
-      .At(0, 0.3F, 0)
-      .Scaled(size);
+  const Shape lump =
+      Ball({1, 0.8F, 0.88F}, color, size < 0.2F ? 7 : 11).Changed([](Vertex& vertex) {
+        const Vec3 way = vertex.normal;
+        vertex.position *= 1 + 0.1F * Wave(way.x + way.y, 0.7F) + 0.08F * Wave(way.z - way.y, 0.9F);
+      });
+  return lump.At(0, 0.35F, 0).Scaled(size);
 }
 
 Shape Crate() {
@@ -160,9 +175,9 @@ Shape Crate() {
   return Box({0.56F, 0.58F, 0.56F}, kLightWood).At(0, 0.3F, 0) + side.Around(4);
 }
 
-Shape RoundTree(Color leaves, Color lightLeaves) {
-  return Trunk(0.22F, 1.7F) + Ball({1.12F, 1.02F, 1.12F}, leaves, 14).At(0, 2.4F, 0) +
-         Ball(0.66F, lightLeaves).At(0, 1.98F, 0.76F).Around(5);
+Shape RoundTree(Color leaves, Color lightLeaves, int sides) {
+  return Trunk(0.22F, 1.7F) + Ball({1.12F, 1.02F, 1.12F}, leaves, sides + 4).At(0, 2.4F, 0) +
+         Ball(0.66F, lightLeaves, sides).At(0, 1.98F, 0.76F).Around(5);
 }
 
 Shape Pine() {

@@ -178,6 +178,11 @@ Shape Box(const Vec3& size, Color color, float rounding) {
   });
 }
 
+Shape Strap(const Vec3& size, Color color, float rounding) {
+  constexpr float kWide = 2;
+  return Box({kWide, size.y, size.z}, color, rounding).Scaled({size.x / kWide, 1, 1});
+}
+
 Shape Hoop(float radius, float thickness, Color color, int sides) {
   constexpr int kTubeSides = 6;
   return Sheet(kTubeSides + 1, sides, true, [&](int row, int column) {

@@ -79,6 +79,9 @@ inline Shape Ball(float radius, Color color, int sides = 10) {
   return Ball(Vec3(radius), color, sides);
 }
 Shape Box(const Vec3& size, Color color, float rounding = 0.04F);
+
+/// A band, `size.x` wide, that lies snugly around a box of nearly that height and depth.
+Shape Strap(const Vec3& size, Color color, float rounding);
 Shape Hoop(float radius, float thickness, Color color, int sides = 16);
 
 /// A convex polygon in the xy plane, `depth` thick.
@@ -91,7 +94,7 @@ Shape Cone(float radius, float height, Color color, int sides = 8);
 /// A pointed leaf that lies along +z from the origin.
 Shape Leaf(float length, float width, Color color);
 
-/// A flat, convex polygon on the ground, given by x and z.
+/// A flat polygon on the ground, given by x and z. All of it is in sight of its first corner.
 Shape Patch(const std::vector<Vec2>& corners, Color color);
 Shape Disc(float radius, Color color, int sides = 24);
 

@@ -13,7 +13,7 @@ Shape Stone(float size, Color color);
 Shape Crate();
 
 /// A bare crown on a trunk, 3.4 high.
-Shape RoundTree(Color leaves, Color lightLeaves);
+Shape RoundTree(Color leaves, Color lightLeaves, int sides = 10);
 Shape Pine();
 
 /// Both eyes, the right one at `position`, looking `yaw` degrees outward.

@@ -49,7 +49,7 @@ Shape Gem(Color color) {
 Shape Rock() {
   return Stone(0.85F, kStone) + Stone(0.45F, Hex(0xA5ACBA)).Turned(0, 80, 0).At(0.7F, 0, -0.4F) +
          Stone(0.3F, Hex(0xC9CDD4)).At(-0.75F, 0, -0.45F) +
-         Ball({0.45F, 0.12F, 0.4F}, kLightLeaf, 8).At(-0.1F, 0.86F, 0.05F);
+         Ball({0.5F, 0.2F, 0.45F}, kLightLeaf).At(-0.1F, 0.8F, 0.05F);
 }
 
 Shape Crystals() {
@@ -147,14 +147,14 @@ Shape Fountain() {
 
 Shape Chest() {
   return Box({1.1F, 0.55F, 0.72F}, kWood).At(0, 0.275F, 0) +
-         Box({0.12F, 0.54F, 0.76F}, kGold, 0.02F).At(0.36F, 0.26F, 0).Paired() +
+         Strap({0.12F, 0.54F, 0.76F}, kGold, 0.04F).At(0.36F, 0.27F, 0).Paired() +
          Box({0.94F, 0.02F, 0.56F}, Darker(kDarkWood, 0.7F), 0.01F).At(0, 0.55F, 0);
 }
 
 /// Hinged at the origin and lying toward -z, so that a positive turn about x opens it.
 Shape Lid() {
   return (Box({1.14F, 0.3F, 0.76F}, kWood, 0.14F) +
-          Box({0.12F, 0.33F, 0.79F}, kGold, 0.06F).At(0.36F, 0, 0).Paired() +
+          Strap({0.12F, 0.33F, 0.79F}, kGold, 0.15F).At(0.36F, 0, 0).Paired() +
           Box({0.16F, 0.2F, 0.06F}, kGold).At(0, -0.1F, -0.39F))
       .At(0, 0.14F, -0.36F);
 }

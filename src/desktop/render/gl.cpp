@@ -32,8 +32,8 @@ const void* AsPointer(std::size_t offset) {
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 /// Adds the compiler's complaints to `log`.
-void Attach(GLuint program, GLenum stage, std::string_view varyings,
-            std::initializer_list<std::string_view> pieces, std::string& log) {
+void Compile(GLuint program, GLenum stage, std::string_view varyings,
+             std::initializer_list<std::string_view> pieces, std::string& log) {
   std::string source(kPreamble);
   source += stage == GL_VERTEX_SHADER ? "#define between out\n"
                                       : "#define between in\nout vec4 result;\n";
@@ -81,8 +81,8 @@ Inputs& Inputs::Add(int count, GLenum type, std::size_t size) {
 Program::Program(std::string_view varyings, std::initializer_list<std::string_view> vertex,
                  std::initializer_list<std::string_view> fragment) {
   std::string log;
-  Attach(name_, GL_VERTEX_SHADER, varyings, vertex, log);
-  Attach(name_, GL_FRAGMENT_SHADER, varyings, fragment, log);
+  Compile(name_, GL_VERTEX_SHADER, varyings, vertex, log);
+  Compile(name_, GL_FRAGMENT_SHADER, varyings, fragment, log);
   glLinkProgram(name_);
   GLint linked = GL_FALSE;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
@@ -119,6 +119,12 @@ void SetState(Depth depth, Blend blend, Faces faces) {
 void Aim(GLuint framebuffer, Size size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
+}
+
+void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, Size size, int samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
 void Clear(const Vec4& color) {

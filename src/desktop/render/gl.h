@@ -115,6 +115,10 @@ void SetState(Depth depth, Blend blend, Faces faces = Faces::Both);
 void Aim(GLuint framebuffer, Size size);
 void Clear(const Vec4& color);
 
+/// Gives the buffer new storage, as a part of the framebuffer that is aimed at.
+void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, Size size,
+            int samples = 0);
+
 // Every draw call goes through these, which count it.
 void DrawTriangles(std::size_t firstVertex, std::size_t vertexCount);
 void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t copies);

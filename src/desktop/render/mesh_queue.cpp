@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "host/graphics/camera.h"
 #include "host/scene/node.h"
 
 namespace desktop::render {
@@ -71,6 +72,7 @@ struct MeshQueue::Sight {
   Vec3 eye;
   float seaLevel = 0;
   float smallestCaster = 0;
+  const host::Camera* camera = host::MainCamera().Get();
 };
 
 MeshQueue::MeshQueue() : ball_(Globe(5, 8, host::kOne)), flake_(Globe(2, 6, {1, 0.1F, 0.65F})) {}
@@ -102,6 +104,8 @@ void MeshQueue::Add(host::Renderer& renderer, const Sight& sight) {
   if (!isSeen && !casts) return;
 
   const host::Node& node = renderer.GetNode();
+  if (sight.camera->Overlooks(node, bounds)) return;
+
   const host::Mesh& mesh = *renderer.GetMesh();
   // Tall things first, so that the ground is not painted where they stand.
   const Piece whole{.mesh = &store_.Current(renderer),

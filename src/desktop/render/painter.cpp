@@ -12,13 +12,18 @@ void Publish(const Frame& frame, const Buffer& block) {
 
 }  // namespace
 
-Painter::Painter(const Detail& detail)
-    : detail_(detail), meshes_(detail), sea_(detail), target_(detail) {
+Painter::Painter(const Detail& detail, bool intoWindow)
+    : detail_(detail),
+      screen_(intoWindow ? 0 : GLuint{ownScreen_}),
+      meshes_(detail),
+      sea_(detail),
+      target_(detail) {
   glDisable(GL_DITHER);
 
   // Drivers finish compiling a shader when it first draws in a given state. A rehearsal of every
   // pass has that happen now, and not as a stutter in play.
-  const Frame frame{.screenSize = Vec2(3)};
+  Resize(Size(3));
+  const Frame frame{.screenSize = size_};
   Publish(frame, frameBlock_);
   queue_.GatherSamples();
   DrawWorld(frame);
@@ -27,7 +32,7 @@ Painter::Painter(const Detail& detail)
 }
 
 DrawCounts Painter::Paint(Size size) {
-  size_ = size;
+  Resize(size);
   const Frame frame = Frame::OfScene(size, detail_);
   Publish(frame, frameBlock_);
   ui_.Gather();
@@ -36,11 +41,17 @@ DrawCounts Painter::Paint(Size size) {
     shores_.Gather(frame);
     DrawWorld(frame);
   } else {
-    Aim(0, size);
+    Aim(screen_, size);
     Clear(frame.deep);
   }
   ui_.DrawOnScreen(frame);
   return TakeCounts();
+}
+
+void Painter::Resize(Size size) {
+  if (std::exchange(size_, size) == size || screen_ == 0) return;
+  Aim(screen_, size);
+  Attach(GL_COLOR_ATTACHMENT0, ownPixels_, GL_RGBA8, size);
 }
 
 void Painter::DrawWorld(const Frame& frame) {
@@ -55,7 +66,7 @@ void Painter::DrawWorld(const Frame& frame) {
   meshes_.DrawSolid(queue_.high);
   meshes_.DrawBlended(queue_.blended);
   ui_.DrawInWorld(frame);
-  target_.Show();
+  target_.Show(screen_);
 }
 
 Picture Painter::Read() const {

@@ -31,12 +31,6 @@ void main() {
 }
 )";
 
-void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, Size size, int samples) {
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-}
-
 }  // namespace
 
 SceneTarget::SceneTarget(const Detail& detail)
@@ -48,13 +42,13 @@ void SceneTarget::Begin(Size size, const Vec4& color) {
   Clear(color);
 }
 
-void SceneTarget::Show() const {
+void SceneTarget::Show(GLuint screen) const {
   if (samples_ > 0) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
   }
-  Aim(0, size_);
+  Aim(screen, size_);
   SetState(Depth::Ignore, Blend::None);
   program_.Use();
   Bind(Unit::Picture, picture_);

@@ -12,8 +12,8 @@ class SceneTarget {
   /// Aims at it and clears it.
   void Begin(Size size, const Vec4& color);
 
-  /// Fills the window, and leaves that aimed at.
-  void Show() const;
+  /// Fills that framebuffer, and leaves it aimed at.
+  void Show(GLuint screen) const;
 
  private:
   void Resize(Size size);

@@ -86,4 +86,8 @@ void PlaySound(AudioID audioID, float pitch) {
   AudioManager::Instance()->PlaySFX(audioID, /*pauseBGM=*/false, pitch, /*waitForCooldown=*/true);
 }
 
+void PlaySound(host::Ref<host::AudioClip> clip) {
+  AudioManager::Instance()->PlaySFX(clip, /*pauseBGM=*/false, 1, /*waitForCooldown=*/true);
+}
+
 }  // namespace Halvenmoor::Orvallo

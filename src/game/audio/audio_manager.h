@@ -55,5 +55,6 @@ class AudioManager final : public host::Component {
 
 /// The usual way to play an effect: over the music, and minding the cooldown.
 void PlaySound(AudioID audioID, float pitch = 1);
+void PlaySound(host::Ref<host::AudioClip> clip);
 
 }  // namespace Halvenmoor::Orvallo

@@ -5,6 +5,9 @@
 
 namespace Halvenmoor::Orvallo {
 
+/// In place of a price, when the highest level is reached.
+inline constexpr int kNoUpgrade = -1;
+
 /// `basePrice` × `factor` ^ `steps`, without its fraction.
 int TruncatedPrice(int basePrice, float factor, int steps);
 

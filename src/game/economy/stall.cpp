@@ -44,11 +44,7 @@ void Stall::OnStart() { StallManager::Instance()->RegisterStall(this); }
 
 void Stall::Animate(bool instant, Action onFinished) {
   PopIn(GetNode(), instant, [merchant = merchant, instant, onFinished = std::move(onFinished)] {
-    if (instant) {
-      merchant->SetLocalScale(host::kOne);
-    } else {
-      host::tween::Scale(*merchant, host::kOne, 0.5F).Ease(host::Ease::OutBounce);
-    }
+    PopIn(*merchant, instant, nullptr, host::kOne, 0.5F);
     RunIfGiven(onFinished);
   });
 }

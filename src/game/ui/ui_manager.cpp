@@ -1,5 +1,8 @@
 #include "game/ui/ui_manager.h"
 
+#include "game/travel/scene_change.h"
+#include "game/tutorial/tutorial_manager.h"
+
 namespace Halvenmoor::Orvallo {
 namespace {
 
@@ -16,6 +19,7 @@ void UIManager::Describe(host::Fields& fields) {
   fields("activityButton", activityButton);
   fields("progressBar", progressBar);
   fields("lineTension", lineTension);
+  fields("minimap", minimap);
   fields("minimapButton", minimapButton);
   fields("screenFader", screenFader);
   fields("huds", huds);
@@ -25,6 +29,8 @@ void UIManager::Describe(host::Fields& fields) {
   fields("farmingIcons", farmingIcons);
   fields("siloInfo", siloInfo);
   fields("fullMessagePrefab", fullMessagePrefab);
+  fields("siloUpgrade", siloUpgrade);
+  fields("animalUpgrade", animalUpgrade);
   fields("productInfoPrefab", productInfoPrefab);
   fields("merchantInfoPrefab", merchantInfoPrefab);
   fields("OnFarmingButtonClick", OnFarmingButtonClick);
@@ -41,12 +47,19 @@ void UIManager::OnCreate() {
   host::tween::Fade(*screenFader, 0, 1).Delay(1).OnComplete(*this, [this] { FinishOpeningFade(); });
 }
 
-void UIManager::FinishOpeningFade() { screenFader->GetNode().SetActive(false); }
-
-host::Routine UIManager::FadeInScreen() const {
-  screenFader->GetNode().SetActive(true);
-  co_await host::tween::Fade(*screenFader, 1, 1);
+void UIManager::OnEnable() {
+  minimapButton->onClick.Add(*this, [this] { minimap->Show(/*allowTravel=*/false); });
 }
+
+void UIManager::OnDisable() { minimapButton->onClick.Clear(); }
+
+void UIManager::FinishOpeningFade() {
+  using Tutorial::TutorialManager;
+  screenFader->GetNode().SetActive(false);
+  if (TutorialManager::IsInstanceValid()) TutorialManager::Instance()->Init();
+}
+
+host::Routine UIManager::FadeInScreen() const { return CoverScreen(screenFader); }
 
 void UIManager::ShowButton(host::Button& button, host::Ref<host::Sprite> icon, Action onClick) {
   button.GetNode().Child(0).Get<host::Image>().SetSprite(icon);

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "game/farming/farm.h"
+#include "game/travel/minimap.h"
+#include "game/ui/animal_upgrade.h"
 #include "game/ui/readouts.h"
+#include "game/ui/silo_upgrade.h"
 #include "game/ui/world_widgets.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
@@ -45,8 +48,11 @@ class UIManager final : public host::Component {
   MerchantInfo& DisplayMerchantInfo(Merchant& merchant);
 
   Orvallo::SiloInfo& SiloInfo() const { return *siloInfo; }
+  Orvallo::SiloUpgrade& SiloUpgrade() const { return *siloUpgrade; }
+  Orvallo::AnimalUpgrade& AnimalUpgrade() const { return *animalUpgrade; }
   Orvallo::ProgressBar& ProgressBar() const { return *progressBar; }
   Orvallo::LineTension& LineTension() const { return *lineTension; }
+  Orvallo::Minimap& Minimap() const { return *minimap; }
 
   // Raised after the click has had its effect.
   host::Event<> OnFarmingButtonClick;
@@ -54,6 +60,8 @@ class UIManager final : public host::Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void FinishOpeningFade();
   void ShowButton(host::Button& button, host::Ref<host::Sprite> icon, Action onClick);
@@ -66,6 +74,7 @@ class UIManager final : public host::Component {
   host::Ref<host::Button> activityButton;  ///< Its first child is its icon.
   host::Ref<Orvallo::ProgressBar> progressBar;
   host::Ref<Orvallo::LineTension> lineTension;
+  host::Ref<Orvallo::Minimap> minimap;
   host::Ref<host::Button> minimapButton;
   host::Ref<host::Image> screenFader;       ///< Opaque in scene data.
   std::vector<host::Ref<host::Node>> huds;  ///< What `ToggleHUD` switches.
@@ -75,6 +84,8 @@ class UIManager final : public host::Component {
   std::vector<host::Ref<host::Sprite>> farmingIcons;  ///< By `Farm::State`.
   host::Ref<Orvallo::SiloInfo> siloInfo;
   host::Template<FullMessage> fullMessagePrefab;
+  host::Ref<Orvallo::SiloUpgrade> siloUpgrade;
+  host::Ref<Orvallo::AnimalUpgrade> animalUpgrade;
   host::Template<ProductInfo> productInfoPrefab;
   host::Template<MerchantInfo> merchantInfoPrefab;
 

@@ -28,8 +28,8 @@ class IProp {
   ~IProp() = default;
 };
 
-/// How most props appear: the node bounces from its present scale to `fullScale` in a second.
+/// How most props appear: the node bounces from its present scale to `fullScale`.
 void PopIn(host::Node& node, bool instant, Action onFinished,
-           const host::Vec3& fullScale = host::kOne);
+           const host::Vec3& fullScale = host::kOne, float seconds = 1);
 
 }  // namespace Halvenmoor::Orvallo

@@ -14,6 +14,9 @@
 namespace host {
 namespace {
 
+/// What stays within this height of a subject's feet, or reaches further down, is its ground.
+constexpr float kGroundBand = 0.2F;
+
 struct Cameras {
   Ref<Camera> main;
 };
@@ -54,6 +57,20 @@ Mat4 Camera::Projection() const {
   return projection;
 }
 
+bool Camera::Overlooks(const Node& thing, const Bounds& bounds) const {
+  // Late in the blend, when the camera is too near for things to be seen going.
+  if (!tracked_ || !tracked_->subject || blended_ < 0.7F) return false;
+  const Node& subject = *tracked_->subject;
+  const Vec3 centre = subject.Position();
+  if (bounds.max.y < centre.y + kGroundBand || bounds.min.y < centre.y - kGroundBand) return false;
+
+  const float reach = Distance(tracked_->GetNode().Position(), centre);
+  if (Distance(glm::clamp(centre, bounds.min, bounds.max), centre) > reach) return false;
+  const Node* owner = &thing;
+  while (owner != nullptr && owner != &subject) owner = owner->Parent();
+  return owner == nullptr;
+}
+
 void Camera::OnBuilt() { PerRun<Cameras>().main = this; }
 
 void Camera::Track(VirtualCamera& live) {
@@ -85,6 +102,7 @@ void VirtualCamera::Describe(Fields& fields) {
   fields("followLag", followLag);
   fields("lookAt", lookAt);
   fields("lookAtOffset", lookAtOffset);
+  fields("subject", subject);
 }
 
 void VirtualCamera::OnEnable() {

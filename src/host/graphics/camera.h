@@ -33,6 +33,9 @@ class Camera final : public Component {
   /// From the camera's frame to clip space, with depth from -1 to 1.
   Mat4 Projection() const;
 
+  /// Whether a thing with these world bounds is left undrawn, to clear the view of a close-up.
+  bool Overlooks(const Node& thing, const Bounds& bounds) const;
+
  private:
   friend void StepCameras();
 
@@ -67,6 +70,10 @@ class VirtualCamera final : public Component {
   float followLag = 0.2F;  ///< Seconds in which it makes up about two thirds of a gap.
   Ref<Node> lookAt;        ///< Its node turns toward the point `lookAtOffset` from this one.
   Vec3 lookAtOffset{0};
+
+  /// For a close-up that may take place anywhere: of what stands on the ground around this node,
+  /// as far out as the camera is, only the node itself is drawn.
+  Ref<Node> subject;
 
  private:
   friend void StepCameras();

@@ -54,12 +54,9 @@ void CheckTriangles(std::size_t vertexCount, const std::vector<std::uint32_t>& i
           "an index lies beyond the vertices");
 }
 
-}  // namespace
-
-std::vector<Vec3> SmoothNormals(const std::vector<Vec3>& positions,
-                                const std::vector<std::uint32_t>& indices) {
-  CheckTriangles(positions.size(), indices);
-  std::vector<Vec3> normals(positions.size());
+void WorkOutNormals(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& indices,
+                    std::vector<Vec3>& normals) {
+  normals.assign(positions.size(), kZero);
   for (std::size_t first = 0; first < indices.size(); first += 3) {
     const Vec3& corner = positions[indices[first]];
     const Vec3 face =
@@ -71,6 +68,15 @@ std::vector<Vec3> SmoothNormals(const std::vector<Vec3>& positions,
     const float length = Length(normal);
     normal = std::isnormal(length) ? normal / length : kUp;
   }
+}
+
+}  // namespace
+
+std::vector<Vec3> SmoothNormals(const std::vector<Vec3>& positions,
+                                const std::vector<std::uint32_t>& indices) {
+  CheckTriangles(positions.size(), indices);
+  std::vector<Vec3> normals;
+  WorkOutNormals(positions, indices, normals);
   return normals;
 }
 
@@ -97,7 +103,7 @@ void Mesh::SetPositions(const std::vector<Vec3>& positions) {
 }
 
 void Mesh::RecomputeNormals() {
-  data_.normals = SmoothNormals(data_.positions, data_.indices);
+  WorkOutNormals(data_.positions, data_.indices, data_.normals);
   ++revision_;
 }
 

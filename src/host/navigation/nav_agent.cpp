@@ -5,6 +5,7 @@
 
 #include "host/data/fields.h"
 #include "host/navigation/nav_mesh.h"
+#include "host/navigation/nav_surface.h"
 #include "host/physics/world.h"
 #include "host/scene/live.h"
 
@@ -84,7 +85,7 @@ void NavAgent::Plan() {
   footing_ = mesh.Footing(placedAt_ - kUp * baseOffset_);
   if (!footing_) return;
   Place();
-  if (destination_) mesh.FindPath(*footing_, *destination_, corners_);
+  if (destination_) FindNavPath(*footing_, *destination_, corners_);
 }
 
 void NavAgent::TurnToward(const Vec3& point, float seconds) {

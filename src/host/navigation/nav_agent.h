@@ -33,6 +33,9 @@ class NavAgent final : public Component {
   /// It has a destination, but no mesh to stand on yet.
   bool IsPathPending() const { return destination_ && !footing_; }
 
+  /// It stands still where it was sent, or as near as it can get; or it was sent nowhere.
+  bool HasArrived() const { return !destination_; }
+
   /// Along the path; in a straight line while that is pending; 0 without a destination.
   float RemainingDistance() const;
 

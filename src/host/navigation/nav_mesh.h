@@ -28,7 +28,6 @@ class NavMesh {
   /// Where an agent that is put at the point stands; nothing while there is no mesh for that place.
   std::optional<Vec3> Footing(const Vec3& point) const;
 
-  /// The corners that follow `from`, up to the reachable point nearest to `to`, the last one first.
   void FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners);
 
  private:

@@ -34,4 +34,8 @@ std::optional<Vec3> SampleNavMesh(const Vec3& point, float maxDistance) {
   return PerRun<NavMesh>().Sample(point, maxDistance);
 }
 
+void FindNavPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) {
+  PerRun<NavMesh>().FindPath(from, to, corners);
+}
+
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "host/math/math.h"
 #include "host/navigation/nav_settings.h"
@@ -29,5 +30,8 @@ class NavSurface final : public Component {
 
 /// The nearest point of the navigation mesh, if there is one within that distance.
 std::optional<Vec3> SampleNavMesh(const Vec3& point, float maxDistance);
+
+/// The corners that follow `from`, up to the reachable point nearest to `to`, the last one first.
+void FindNavPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners);
 
 }  // namespace host

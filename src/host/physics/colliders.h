@@ -32,6 +32,7 @@ class Collider : public Component {
   void SetTrigger(bool isTrigger) { Change(isTrigger_, isTrigger); }
 
   /// In the node's space, as are all sizes.
+  const Vec3& Center() const { return center_; }
   void SetCenter(const Vec3& center) { Change(center_, center); }
 
  protected:

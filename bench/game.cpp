@@ -1,0 +1,164 @@
+// The largest level, at its busiest.
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "desktop/window.h"
+#include "game/player/player_controller.h"
+#include "game/save/save_system.h"
+#include "game/types.h"
+#include "game/workers/silo.h"
+#include "game/world/island_manager.h"
+#include "host/graphics/camera.h"
+#include "host/input/input.h"
+#include "host/runtime.h"
+#include "host/scene/scenes.h"
+#include "report.h"
+
+namespace bench {
+namespace {
+
+using namespace Halvenmoor::Orvallo;
+using host::input::Key;
+
+constexpr auto kLevel = "Level03";
+
+void RunFor(host::Runtime& runtime, float seconds) {
+  for (int frame = host::RoundToInt(seconds / kFrame); frame > 0; --frame) runtime.Step(kFrame);
+}
+
+/// With every farmer hired, silos too large to fill, and all but the last islands unlocked.
+void OpenBuiltUp(host::Runtime& runtime, std::size_t lockedIslands) {
+  runtime.Open(kLevel);
+  host::Node& world = IslandManager::Instance()->GetNode();
+  GameData data(1'000'000, std::vector<bool>(world.ChildCount(), true));
+  std::fill_n(data.UnlockedIslands.rbegin(), lockedIslands, false);
+  for (const auto& silo : world.FindAllInChildren<Silo>()) {
+    data.SiloDatabase.push_back(
+        std::make_shared<SiloData>(SaveIdOf(silo->GetNode()), 20, std::vector{1, 1}));
+  }
+  runtime.Open("Title");
+  SaveSystem::SaveData(data, kLevel);
+  runtime.Open(kLevel);
+}
+
+/// The longest frame from the end of the opening fade until the last island is bought and built.
+double WorstFrame() {
+  host::Runtime runtime(GameEnvironment(), GameTypes());
+  OpenBuiltUp(runtime, 1);
+  RunFor(runtime, 2);
+  double worst = 0;
+  const auto watch = [&](int frames) {
+    while (frames-- > 0) worst = std::max(worst, SecondsOf([&] { runtime.Step(kFrame); }));
+  };
+  watch(50 * 60);
+
+  const auto& offers = IslandManager::Instance()->Purchasers();
+  const host::Vec3 westShore = host::Vec3(offers.at(0)->Position()) - host::kRight * 4.8F;
+  host::FindInScene<PlayerController>()->Teleport(westShore);
+  watch(30 * 60);
+  if (!offers.empty()) throw host::Failure("the last island was not bought");
+  return worst;
+}
+
+/// Up and down the first island, in a new game.
+std::size_t AllocationsWhileWalking() {
+  host::Runtime runtime(GameEnvironment(), GameTypes());
+  runtime.Open(kLevel);
+  RunFor(runtime, 4);
+  const auto stroll = [&] {
+    const std::size_t before = Allocations();
+    for (const Key key : {Key::Right, Key::Left, Key::Down, Key::Up}) {
+      host::input::SetKey(key, true);
+      RunFor(runtime, 0.6F);
+      host::input::SetKey(key, false);
+    }
+    return Allocations() - before;
+  };
+  stroll();
+  return stroll();
+}
+
+struct Cost {
+  double seconds;
+  double megabytes;
+};
+
+Cost RunProgram(std::vector<std::string> words) {
+  words.insert(words.begin(), {BUILD_FOLDER "/orvallo", "--data-dir", Scratch()});
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  int status = -1;
+  rusage usage{};
+  const double seconds = SecondsOf([&] {
+    pid_t child = 0;
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) return;
+    wait4(child, &status, 0, &usage);
+  });
+  if (status != 0) throw host::Failure(words[0] + " failed");
+  return {seconds, static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+}  // namespace
+
+void MeasureLevel(Report& report) {
+  {
+    constexpr float kSeconds = 300;
+    host::Runtime runtime(GameEnvironment(), GameTypes());
+    OpenBuiltUp(runtime, 0);
+    RunFor(runtime, 20);
+    const double taken = SecondsOf([&] { RunFor(runtime, kSeconds); });
+    report.Add({.name = "level03_speed",
+                .value = kSeconds / taken,
+                .unit = "x real time",
+                .atLeast = 100});
+  }
+  report.Add({"level03_worst_frame", std::min(WorstFrame(), WorstFrame()) * 1e3, "ms", 10});
+  report.Add({"walking_allocations", static_cast<double>(AllocationsWhileWalking()), "", 0});
+}
+
+void MeasureDrawing(Report& report) {
+  desktop::Window window({.title = "Benchmark", .hidden = true});
+  host::Runtime runtime(GameEnvironment(), GameTypes());
+  window.ReportSize();
+  OpenBuiltUp(runtime, 0);
+  RunFor(runtime, 20);
+
+  desktop::DrawCounts most;
+  double slowest = 0;
+  for (const auto& island : IslandManager::Instance()->UnlockedIslands()) {
+    host::LiveCamera()->follow = island->GetNode();
+    RunFor(runtime, 2);
+    double best = 1;
+    for (int round = 0; round < 8; ++round) {
+      desktop::DrawCounts counts;
+      const double seconds = SecondsOf([&] {
+        runtime.Step(kFrame, [&] { counts = window.Draw(); });
+        window.Present();
+      });
+      best = std::min(best, seconds);
+      most = {std::max(most.calls, counts.calls), std::max(most.triangles, counts.triangles)};
+    }
+    slowest = std::max(slowest, best);
+  }
+  report.Add({"busiest_view_calls", static_cast<double>(most.calls), "draw calls", 150});
+  report.Add({"busiest_view_triangles", static_cast<double>(most.triangles), "triangles", 150'000});
+  report.Add({"busiest_view_frame", slowest * 1e3, "ms", 17});
+}
+
+void MeasureStartUp(Report& report) {
+  double best = 1e9;
+  for (int round = 0; round < 3; ++round)
+    best = std::min(best, RunProgram({"--frames", "1"}).seconds);
+  report.Add({"start_to_first_frame", best, "s", 0.5});
+  report.Add(
+      {"peak_memory", RunProgram({"--scene", kLevel, "--frames", "150"}).megabytes, "MB", 200});
+}
+
+}  // namespace bench

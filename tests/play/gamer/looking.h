@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/player/player_controller.h"
+#include "game/world/island_manager.h"
+
+/// What someone at the screen can tell about a level of the shipped game.
+namespace test {
+
+using namespace Halvenmoor::Orvallo;
+using host::Node;
+using host::Ref;
+using host::Vec2;
+using host::Vec3;
+
+inline IslandManager& World() { return *IslandManager::Instance(); }
+inline bool InLevel() { return static_cast<bool>(IslandManager::Instance()); }
+
+PlayerController& Player();
+inline Vec3 Here() { return Player().GetNode().Position(); }
+
+/// Over the ground.
+float DistanceTo(const Vec3& point);
+
+/// By its path from the HUD's canvas.
+Node& Widget(std::string_view path);
+inline bool IsShown(std::string_view path) { return Widget(path).IsActive(); }
+
+/// The label at a path below a node.
+const std::string& TextAt(Node& node, std::string_view path);
+
+/// The joystick does not steer the player now.
+bool InCloseUp();
+
+/// The middle of the box that is a prop's trigger.
+Vec3 DoorOf(const host::Component& prop);
+
+/// Those on the unlocked islands that have appeared.
+template <class Prop>
+std::vector<Ref<Prop>> All() {
+  std::vector<Ref<Prop>> props;
+  for (const auto& island : World().UnlockedIslands()) {
+    for (const auto& prop : island->GetNode().FindAllInChildren<Prop>()) {
+      if (prop->GetNode().LocalScale().y > 0.99F) props.push_back(prop);
+    }
+  }
+  return props;
+}
+
+/// Empty when there is none.
+template <class Prop>
+Ref<Prop> Nearest() {
+  const auto props = All<Prop>();
+  const auto nearest = std::ranges::min_element(
+      props, {}, [](const auto& prop) { return DistanceTo(prop->GetNode().Position()); });
+  return nearest != props.end() ? *nearest : nullptr;
+}
+
+/// The cheapest unlock point; null when all is bought.
+std::shared_ptr<PurchaserData> CheapestIsland();
+
+}  // namespace test
