@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include "host/physics/colliders.h"
 #include "kit/data/variables.h"
 #include "kit/gathering/gatherable_source.h"
@@ -99,15 +97,10 @@ TEST_F(RandomPlay, BreaksNothingInTheSample) {
 }
 
 TEST_F(RandomPlay, DoesNotMakeTheSamplesMemoryGrow) {
-  const auto megabytes = [] { return static_cast<double>(mallinfo2().uordblks) / 1e6; };
   BeginWith(200);
   HireWorker();
   BuildBridge();
-  PlayFor(minutes / 2, /*mayLeave=*/false);
-  const double before = megabytes();
-  PlayFor(minutes / 2, /*mayLeave=*/false);
-  std::cout << "heap: " << before << " MB, then " << megabytes() << " MB\n";
-  EXPECT_LT(megabytes(), before + 1);
+  ExpectNoGrowthOnRepeating([this] { PlayFor(minutes / 2, /*mayLeave=*/false); });
 }
 
 }  // namespace

@@ -1,39 +1,17 @@
 // Not a test of its own: `scripts/screenshots` runs it to photograph every spot of the kit's
 // sample, as a player comes upon them.
 
-#include <set>
-
-#include "desktop/window.h"
 #include "kit/levelgen/pieces.h"
 #include "lumora/shipped_sample.h"
 #include "support/controls.h"
+#include "tour/album.h"
 
 namespace test {
 namespace {
 
-struct Screen {
-  std::string name;
-  int width;
-  int height;
-};
-
-class Tour : public ShippedSample, public testing::WithParamInterface<Screen> {
+class Tour : public ShippedSample, public Album {
  protected:
-  /// Each sight once.
-  void See(const std::string& sight) override {
-    if (!taken_.insert(sight).second) return;
-    std::filesystem::create_directories(GetParam().name);
-    window.Draw();
-    window.Read().WritePng(GetParam().name + "/Lumora-" + sight + ".png");
-  }
-
-  desktop::Window window{{.width = GetParam().width,
-                          .height = GetParam().height,
-                          .hidden = true,
-                          .quality = desktop::Quality::Best}};
-
- private:
-  std::set<std::string> taken_;
+  void See(const std::string& sight) override { Photograph("Lumora-" + sight); }
 };
 
 TEST_P(Tour, OfTheSample) {
@@ -69,9 +47,7 @@ TEST_P(Tour, OfTheSample) {
   LeaveBy(InLevel<LevelGeneration::Portal>().back()->GetNode());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Tour,
-                         testing::Values(Screen{"wide", 1280, 720}, Screen{"tall", 540, 960}),
-                         [](const auto& screen) { return screen.param.name; });
+INSTANTIATE_TEST_SUITE_P(, Tour, kScreens, [](const auto& screen) { return screen.param.name; });
 
 }  // namespace
 }  // namespace test
