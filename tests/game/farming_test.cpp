@@ -125,6 +125,11 @@ TEST_F(FarmingTest, ANeighbouringFieldIsWorkedTooButNeverOutOfTurn) {
   EXPECT_TRUE(RunUntil([&] { return neighbour.GetState() == Farm::State::Planted; }, 2));
 }
 
+TEST_F(FarmingTest, AnAbsurdlyLargeFieldIsRefused) {
+  Open(R"(, {"template": "Farm", "name": "Vast", "components": {"Farm": {"width": 2000000000}}})");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("at most 100 cells")));
+}
+
 TEST_F(FarmingTest, WorkersAreSentToCellsThatNeedWork) {
   Open();
   for (const int cell : {0, 1, 3}) {

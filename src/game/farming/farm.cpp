@@ -13,6 +13,9 @@ namespace {
 /// Keeps the cells from flickering in the ground.
 constexpr float kLift = 0.02F;
 
+/// Many islands across. A slip in the data must not take all memory.
+constexpr int kLongestSide = 100;
+
 Farm::State After(Farm::State state) {
   using enum Farm::State;
   return state == None ? Planted : state == Planted ? Grown : None;
@@ -67,6 +70,9 @@ void Farm::CreateTrigger() {
 }
 
 void Farm::CreateSoils() {
+  if (std::max(length, width) > kLongestSide) {
+    throw host::Failure(host::Format("a field is at most {} cells long and wide", kLongestSide));
+  }
   for (int x = 0; x < length; ++x) {
     for (int z = 0; z < width; ++z) {
       Soil& soil = host::Instantiate(soilPrefab, &GetNode());
