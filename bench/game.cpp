@@ -154,8 +154,9 @@ void MeasureDrawing(Report& report) {
 
 void MeasureStartUp(Report& report) {
   double best = 1e9;
-  for (int round = 0; round < 3; ++round)
+  for (int round = 0; round < 3; ++round) {
     best = std::min(best, RunProgram({"--frames", "1"}).seconds);
+  }
   report.Add({"start_to_first_frame", best, "s", 0.5});
   report.Add(
       {"peak_memory", RunProgram({"--scene", kLevel, "--frames", "150"}).megabytes, "MB", 200});

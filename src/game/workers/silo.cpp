@@ -155,8 +155,9 @@ host::Routine Silo::WithdrawCrop() {
     RefreshContents();
 
     visit.PlayPop();
-    if (const auto crop = item->Data())
+    if (const auto crop = item->Data()) {
       AnimateCrop(BorrowDrop(*crop, GetNode().ToWorld({0, 2, 0})));
+    }
     co_await host::Seconds(0.05F);
   }
   isWithdrawing = false;

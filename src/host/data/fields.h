@@ -46,13 +46,12 @@ struct FieldType {
 };
 
 template <class T>
-inline constexpr FieldType kFieldType{[](const Json& json, void* value, Linker& linker) {
-                                        Codec<T>::Read(json, *static_cast<T*>(value), linker);
-                                      },
-                                      [](const void* from, void* to) {
-                                        Codec<T>::Copy(*static_cast<const T*>(from),
-                                                       *static_cast<T*>(to));
-                                      }};
+inline constexpr FieldType kFieldType{
+    .read = [](const Json& json, void* value,
+               Linker& linker) { Codec<T>::Read(json, *static_cast<T*>(value), linker); },
+    .copy = [](const void* from,
+               void* to) { Codec<T>::Copy(*static_cast<const T*>(from), *static_cast<T*>(to)); },
+};
 
 /// Handed to `Describe`, where a type names its data fields and its bindable methods:
 ///

@@ -43,12 +43,11 @@ class Label final : public Component {
   float size_ = 32;
   Color tint_ = kWhite;
   Align align_ = Align::Centre;
-  bool wrap_ = false;
   float outline_ = 0;
   Color outlineColor_{0, 0, 0, 1};
 
   TextBlock block_;
-  std::optional<float> blockWidth_;  ///< What `block_` was set for; nothing when it is out of date.
+  bool blockIsStale_ = true;
 };
 
 }  // namespace host

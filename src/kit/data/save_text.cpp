@@ -8,11 +8,9 @@
 namespace Tindermark::LumoraEngine::Data {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kFirstPaired = 0x10000;
-constexpr char32_t kLastCharacter = 0x10FFFF;
 
 // A character, and the letter that stands for it behind a backslash.
 constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
@@ -28,19 +26,6 @@ char TakeByte(std::string_view& rest) {
   const char byte = rest.front();
   rest.remove_prefix(1);
   return byte;
-}
-
-char32_t TakeUtf8(std::string_view& rest) {
-  const auto lead = static_cast<unsigned char>(TakeByte(rest));
-  if (lead < 0x80) return lead;
-  if (lead < 0xC2 || lead > 0xF4) return kReplacement;
-  const int following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  char32_t character = lead & (0x3FU >> following);
-  for (int i = 0; i < following; ++i) {
-    if (rest.empty() || (rest.front() & 0xC0) != 0x80) return kReplacement;
-    character = character << 6 | (TakeByte(rest) & 0x3F);
-  }
-  return character > kLastCharacter || IsSurrogate(character) ? kReplacement : character;
 }
 
 void AppendUtf8(std::string& text, char32_t character) {
@@ -80,7 +65,7 @@ char32_t TakeEscape(std::string_view& rest) {
       return kFirstPaired + ((unit - kHighSurrogates) << 10) + (low - kLowSurrogates);
     }
   }
-  return IsSurrogate(unit) ? kReplacement : unit;
+  return IsSurrogate(unit) ? host::kReplacementCharacter : unit;
 }
 
 }  // namespace
@@ -89,7 +74,7 @@ std::string save_text::Quote(std::string_view utf8) {
   std::string text = "\"";
   while (!utf8.empty()) {
     const auto escape = kEscaped.find(utf8.front());
-    const char32_t character = TakeUtf8(utf8);
+    const char32_t character = host::TakeCodePoint(utf8);
     if (escape != std::string_view::npos) {
       text += {'\\', kEscapeLetters[escape]};
     } else if (character >= ' ' && character <= '~') {

@@ -73,9 +73,8 @@ void GatherableSource::Throw(const GatherableReward& reward) {
 void GatherableSource::Disappear() {
   _visualTransform->SetActive(false);
   if (_destroyAfterGathered) return host::Destroy(GetNode());
-  host::tween::DelayedCall(*this, GatherableDefinition->IdleDuration, [this] {
-    Reappear();
-  }).Unscaled();
+  const float idle = GatherableDefinition->IdleDuration;
+  host::tween::DelayedCall(*this, idle, [this] { Reappear(); }).Unscaled();
 }
 
 void GatherableSource::Reappear() {

@@ -40,8 +40,9 @@ class Gatherer final : public host::Component {
   host::Ref<Storage::Inventory> _inventory;
   host::Ref<host::Node> _playerHand;
 
-  std::vector<host::Ref<GatherableSource>>
-      _gatherableSources;  ///< Met, but not yet given to a tool.
+  /// Met, but not yet given to a tool.
+  std::vector<host::Ref<GatherableSource>> _gatherableSources;
+
   host::Ref<GatheringTool> _activeGatheringTool;
   Helpers::Fuse _fuse;
 };

@@ -14,7 +14,7 @@ class Unlocker final : public host::Component {
  public:
   static constexpr int VISUAL_FEEDBACK_SPAWN_RATE_MAX = 40;
 
-  /// Sets a new price and forgets what was paid.
+  /// Starts over at that price: earlier payments no longer count.
   void SetRequiredResource(int requiredResource);
 
   /// Pays what is missing to a total of `x`, but never more than the price or than there is.
