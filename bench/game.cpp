@@ -91,6 +91,7 @@ struct Cost {
 Cost RunProgram(std::vector<std::string> words) {
   words.insert(words.begin(), {BUILD_FOLDER "/orvallo", "--data-dir", Scratch()});
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

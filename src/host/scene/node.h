@@ -39,8 +39,8 @@ class Node final : public Object {
   /// Null at the top level of a scene or a template.
   Node* Parent() const { return parent_ != nullptr && !parent_->isRoot_ ? parent_ : nullptr; }
 
-  /// The node becomes the last child; with null, the last at the top level. It keeps its
-  /// pose in the world.
+  /// The node becomes the last child; with null, the last at the top level. It keeps its pose in
+  /// the world.
   void SetParent(Node* parent);
 
   int ChildCount() const { return static_cast<int>(children_.size()); }

@@ -17,7 +17,6 @@ class Label final : public Component {
   void SetText(std::string_view text);
 
   Color Tint() const { return tint_; }
-  void SetTint(const Color& tint) { tint_ = tint; }
 
   /// The height of an em, in the node's own units.
   float FontSize() const { return size_; }
