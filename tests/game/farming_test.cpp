@@ -113,6 +113,18 @@ TEST_F(FarmingTest, GrownPlantsLeanAwayFromAVisitorAndBack) {
   EXPECT_TRUE(Near(plant.Up(), host::kUp));
 }
 
+TEST_F(FarmingTest, ANeighbouringFieldIsWorkedTooButNeverOutOfTurn) {
+  Open(R"(, {"template": "Farm", "name": "Long", "position": [0, 0, 2],
+             "components": {"Farm": {"length": 4, "width": 1}}})");
+  Farm& neighbour = At<Farm>("World/Home/Long");
+  Grow();
+  EXPECT_EQ(neighbour.GetNode().Child(0).Get<Soil>().GetSoilState(), Soil::State::Sprout);
+
+  PutPlayerAt({3, 0, 0.5F});
+  neighbour.PlantSeeds(Player().GetNode());
+  EXPECT_TRUE(RunUntil([&] { return neighbour.GetState() == Farm::State::Planted; }, 2));
+}
+
 TEST_F(FarmingTest, WorkersAreSentToCellsThatNeedWork) {
   Open();
   for (const int cell : {0, 1, 3}) {

@@ -137,12 +137,17 @@ Shape Bridge() {
                 .Turned(0, static_cast<float>(plank * 7 % 3), 0)
                 .At(0, -0.05F, 0.6F * static_cast<float>(plank));
   }
-  const Shape post =
-      Drum(0.16F, 2.5F, kDarkWood, 8).At(0, -1.7F, 0) + Ball(0.19F, kCream, 8).At(0, 0.85F, 0);
-  const Shape side = post.Row(4, {0, 0, 2.6F}) +
-                     Rod({0, 0.58F, -3.9F}, {0, 0.58F, 3.9F}, 0.07F, kWood) +
+  const Shape side = Drum(0.16F, 1.7F, kDarkWood, 8).At(0, -1.7F, 0).Row(4, {0, 0, 2.6F}) +
                      Box({0.2F, 0.24F, 8.2F}, kDarkWood).At(-0.2F, -0.25F, 0);
   return deck + side.At(1.45F, 0, 0).Paired();
+}
+
+/// Apart from the bridge, so that a close-up on it can do without them.
+Shape BridgeRails() {
+  const Shape post =
+      Drum(0.16F, 0.9F, kDarkWood, 8).At(0, -0.1F, 0) + Ball(0.19F, kCream, 8).At(0, 0.85F, 0);
+  const Shape rail = Rod({0, 0.58F, -3.9F}, {0, 0.58F, 3.9F}, 0.07F, kWood);
+  return (post.Row(4, {0, 0, 2.6F}) + rail).At(1.45F, 0, 0).Paired();
 }
 
 /// Rounds off the grass between a road's north and east arms, which are twice `half` wide.
@@ -191,6 +196,7 @@ void MakeLand(const Studio& studio) {
     }
   }
   studio.Add("ground", ground);
+  studio.Add("bridge_rails", BridgeRails());
 
   Model roads;
   for (int mask = 0; mask < 16; ++mask) roads.parts.push_back({std::to_string(mask), Road(mask)});

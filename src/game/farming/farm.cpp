@@ -163,6 +163,10 @@ int Farm::WorkOnNearbySoils(host::Node& farmer, Soil::State currentState, Soil::
   for (const auto& collider : host::OverlapSphere(centre, workRadius, soilLayer)) {
     Soil& soil = collider->GetNode().Get<Soil>();
     if (soil.GetSoilState() != currentState) continue;
+
+    // A cell that got ahead of its field would keep that from ever moving on.
+    const Farm& owner = soil.GetFarm();
+    if (&owner != this && WaitingIn(owner.state) != currentState) continue;
     soil.SetSoilState(newState, farmer);
     ++changed;
   }

@@ -32,8 +32,8 @@ class Farm final : public host::Component, public IProp {
   /// It has appeared, and can be worked.
   bool IsReady() const { return farmTrigger && farmTrigger->IsEnabled(); }
 
-  // Work on the cells in front of `farmer`, who may be the player, whichever farm they belong to.
-  // The result is the number of cells changed.
+  // Work on the cells in front of `farmer`, who may be the player. A neighbouring farm's cells are
+  // worked too, if that farm needs the same work. The result is the number of cells changed.
 
   void PlantSeeds(host::Node& farmer);
   void WaterPlants(host::Node& farmer);

@@ -27,6 +27,8 @@ void Soil::Initialize(Farm& farm) {
   soilRenderer->SetTint(dryColor);
 }
 
+const Farm& Soil::GetFarm() const { return *farm; }
+
 void Soil::SetSoilState(State state, host::Node& farmer) {
   Become(state);
   this->farmer = farmer;

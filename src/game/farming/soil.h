@@ -26,6 +26,7 @@ class Soil final : public host::Component {
   /// Call it once the cell is in its place, which decides its shade.
   void Initialize(Farm& farm);
 
+  const Farm& GetFarm() const;
   State GetSoilState() const { return state; }
 
   /// A harvest goes to the inventory on `farmer`, who may be the player.

@@ -4,6 +4,7 @@
 
 #include "host/core/log.h"
 #include "host/core/per_run.h"
+#include "host/core/prefetch.h"
 #include "host/time/scheduler.h"
 
 namespace host {
@@ -224,7 +225,9 @@ void Scene::RunStarts() {
 template <void (Component::*Handler)()>
 void Scene::RunPass(Components& pass, std::uint8_t passBit) {
   std::uint8_t unused = 0;
-  for (Component* component : pass) {
+  for (std::size_t i = 0, count = pass.size(); i < count; ++i) {
+    if (i + kLookAhead < count) Prefetch(pass[i + kLookAhead]);
+    Component* component = pass[i];
     if (!component->live_ || component->doomed_) continue;
     Guard(component, [&] { (component->*Handler)(); });
     unused |= component->unusedPasses_ & passBit;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "host/core/log.h"
+#include "host/core/prefetch.h"
 #include "host/time/time.h"
 
 namespace host::tween::detail {
@@ -70,6 +71,10 @@ Track* Player::Find(Handle handle) {
 void Player::Step() {
   const FrameClock& clock = PerRun<FrameClock>();
   for (std::size_t i = 0, count = playing_.size(); i < count; ++i) {
+    if (i + 2 * kLookAhead < count) {
+      Prefetch(playing_[i + 2 * kLookAhead]);
+      Prefetch(Resolve(playing_[i + kLookAhead]->target));
+    }
     Track& track = *playing_[i];
     if (track.killed || track.sequence != nullptr) {
       needsSweep_ = true;
