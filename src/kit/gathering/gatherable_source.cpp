@@ -8,8 +8,8 @@
 namespace Tindermark::LumoraEngine::Gathering {
 namespace {
 
-constexpr float kThrowPower = 2;
-constexpr float kThrowDuration = 0.3F;
+constexpr float THROW_POWER = 2;
+constexpr float THROW_DURATION = 0.3F;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void GatherableSource::Throw(const GatherableReward& reward) {
     item.GetNode().SetPosition(origin);
     _instantiatedItems->emplace_back(item);
     Helpers::TweenHelper::Jump(item.GetNode(), origin + host::Vec3(offset.x, 0, offset.y),
-                               kThrowPower, 1, kThrowDuration);
+                               THROW_POWER, 1, THROW_DURATION);
   }
   GatheredItemInstantiated.Raise(_instantiatedItems);
 }

@@ -44,6 +44,7 @@ class Gatherer final : public host::Component {
   std::vector<host::Ref<GatherableSource>> _gatherableSources;
 
   host::Ref<GatheringTool> _activeGatheringTool;
+  host::Wait _delayedCollectWait = host::Seconds(0.7F);  ///< Lets thrown items land first.
   Helpers::Fuse _fuse;
 };
 

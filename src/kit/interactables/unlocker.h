@@ -53,7 +53,8 @@ class Unlocker final : public host::Component {
   float _jumpDuration = 0;
   host::Ref<host::Node> _jumpPoint;
 
-  host::Ref<Storage::Inventory> _inventory;  ///< The carrier.
+  host::Ref<Storage::Inventory> _inventory;          ///< The carrier.
+  host::Wait _waitForSeconds = host::Seconds(0.1F);  ///< Between two looks at the carrier.
   host::Tween _spendingTween;
   host::RoutineId _cor{};
   int _previousResourceSpentAmount = 0;
