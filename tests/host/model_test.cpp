@@ -202,6 +202,8 @@ TEST_F(ModelTest, TheLiveRenderersFollowEveryWayOfComingAndGoing) {
   EXPECT_THAT(std::vector(LiveRenderers().begin(), LiveRenderers().end()),
               ::testing::UnorderedElementsAre(flock[0], flock[1], flock[3]));
   EXPECT_FALSE(flock[1]->IsVisible());
+  flock[3]->GetNode().SetLocalScale(Vec3(std::numeric_limits<float>::denorm_min()));
+  EXPECT_FALSE(flock[3]->IsVisible());
 }
 
 }  // namespace

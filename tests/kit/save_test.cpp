@@ -4,6 +4,7 @@
 #include "kit/data/save_file.h"
 #include "kit/data/save_manager.h"
 #include "kit_test.h"
+#include "support/mishaps.h"
 
 namespace test {
 namespace {
@@ -209,6 +210,24 @@ TEST_F(SaveTest, AFailedWriteLeavesTheOldFileWhole) {
   Quit();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
   EXPECT_EQ(host::ReadFile(file), kCoinsAndTools);
+}
+
+TEST_F(SaveTest, SurvivesKillsAndABadDisk) {
+  Boot();
+  const auto save = [this](int coins) {
+    Counter("Money").SetRuntimeValue(coins);
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+  };
+  const auto load = [] {
+    Counter("Money").SetRuntimeValue(-1);
+    Saves().RestoreAll();
+    return Money();
+  };
+  const Saver saver{environment.dataFolder, save, load};
+  ExpectSavesToSurviveKills(saver);
+  ExpectSavesToSurviveABadDisk(saver);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too large"), HasSubstr("Permission denied")));
 }
 
 TEST_F(SaveTest, ADamagedFileIsKeptAside) {

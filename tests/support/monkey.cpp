@@ -1,5 +1,10 @@
 #include "support/monkey.h"
 
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <iostream>
+
 #include "host/input/input.h"
 #include "host/time/time.h"
 #include "host/ui/button.h"
@@ -65,6 +70,15 @@ void Monkey::Chase(host::Ref<host::Node> walker, const Vec3& goal) {
   }
   Release();
   Linger(1);
+}
+
+void ExpectNoGrowthOnRepeating(const std::function<void()>& work) {
+  const auto megabytes = [] { return static_cast<double>(mallinfo2().uordblks) / 1e6; };
+  work();
+  const double before = megabytes();
+  work();
+  std::cout << "heap: " << before << " MB, then " << megabytes() << " MB\n";
+  EXPECT_LT(megabytes(), before + 1);
 }
 
 }  // namespace test

@@ -41,4 +41,7 @@ class Monkey {
   float clock_ = 0;
 };
 
+/// Does the work twice. Expects the second time to leave the heap less than a megabyte larger.
+void ExpectNoGrowthOnRepeating(const std::function<void()>& work);
+
 }  // namespace test

@@ -38,7 +38,8 @@ Mesh& Renderer::OwnMesh(std::unique_ptr<Mesh> mesh) {
 }
 
 bool Renderer::IsVisible() const {
-  return IsLive() && mesh_ && tint_.a > 0 && GetNode().WorldScale() != kZero;
+  // Squared, so that a scale next to zero counts as zero.
+  return IsLive() && mesh_ && tint_.a > 0 && LengthSquared(GetNode().WorldScale()) > 0;
 }
 
 Surface Renderer::SurfaceOf(std::size_t section) const {

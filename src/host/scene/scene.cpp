@@ -83,7 +83,7 @@ void Scene::Adopt(std::unique_ptr<Node> dormantRoot) {
   for (auto& node : dormantRoot->children_) {
     node->parent_ = root_.get();
     newcomers.push_back(node.get());
-    topLevel.insert(topLevel.begin() + std::ssize(newcomers) - 1, std::move(node));
+    topLevel.insert(topLevel.begin() + (std::ssize(newcomers) - 1), std::move(node));
   }
   for (Node* node : newcomers) Build(*node);
   for (Node* node : newcomers) RefreshActive(*node);

@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include "game/save/save_system.h"
 #include "shipped_game.h"
 #include "support/controls.h"
@@ -83,13 +81,8 @@ TEST_F(RandomPlay, BreaksNothing) {
 }
 
 TEST_F(RandomPlay, DoesNotMakeMemoryGrow) {
-  const auto megabytes = [] { return static_cast<double>(mallinfo2().uordblks) / 1e6; };
   BeginIn("Level03", 36, 100'000);
-  PlayFor(minutes / 2, /*mayLeave=*/false);
-  const double before = megabytes();
-  PlayFor(minutes / 2, /*mayLeave=*/false);
-  std::cout << "heap: " << before << " MB, then " << megabytes() << " MB\n";
-  EXPECT_LT(megabytes(), before + 1);
+  ExpectNoGrowthOnRepeating([this] { PlayFor(minutes / 2, /*mayLeave=*/false); });
 }
 
 }  // namespace
