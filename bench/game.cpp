@@ -91,6 +91,7 @@ struct Cost {
 Cost RunProgram(std::vector<std::string> words) {
   words.insert(words.begin(), {BUILD_FOLDER "/orvallo", "--data-dir", Scratch()});
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
@@ -154,8 +155,9 @@ void MeasureDrawing(Report& report) {
 
 void MeasureStartUp(Report& report) {
   double best = 1e9;
-  for (int round = 0; round < 3; ++round)
+  for (int round = 0; round < 3; ++round) {
     best = std::min(best, RunProgram({"--frames", "1"}).seconds);
+  }
   report.Add({"start_to_first_frame", best, "s", 0.5});
   report.Add(
       {"peak_memory", RunProgram({"--scene", kLevel, "--frames", "150"}).megabytes, "MB", 200});

@@ -132,6 +132,7 @@ BareCoroutine CountBare(int& count) {
 double BareRoutines(int count) {
   std::vector<int> counts(count);
   std::vector<BareCoroutine> routines;
+  routines.reserve(counts.size());
   for (int& each : counts) routines.push_back(CountBare(each));
   const double best = BestOf([&] {
     for (const BareCoroutine& routine : routines) routine.handle.resume();

@@ -117,8 +117,9 @@ Date::Date(std::int64_t ticks, Kind kind) : _ticks(ticks), _kind(kind) {
 }
 
 std::optional<Date> Date::OfDay(int year, int month, int day) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) {
     return std::nullopt;
+  }
   const auto calendarDay = chrono::year(year) / month / day;
   if (!calendarDay.ok()) return std::nullopt;
   const std::int64_t sinceEpoch = chrono::sys_days(calendarDay).time_since_epoch().count();
@@ -151,8 +152,9 @@ std::optional<Date> Date::Parse(std::string_view text, std::string_view pattern)
     }
     // A field may come twice, but must agree with itself.
     const auto value = TakeField(text, token);
-    if (!value || fields.try_emplace(token.field, *value).first->second != *value)
+    if (!value || fields.try_emplace(token.field, *value).first->second != *value) {
       return std::nullopt;
+    }
   }
   return text.empty() && !fields.empty() ? Assemble(fields) : std::nullopt;
 }

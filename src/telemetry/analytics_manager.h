@@ -8,7 +8,8 @@
 #include "host/core/names.h"
 #include "telemetry/vocabulary.h"
 
-/// The one door for analytics events. No failure of a service gets out through it.
+/// Sends events to the outside services. A service's failure is logged, and never reaches the
+/// caller.
 namespace AnalyticsManager {
 
 /// Sent as text when `ValueString` is not empty, and otherwise as `ValueInt`.

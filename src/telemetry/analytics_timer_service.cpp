@@ -2,17 +2,7 @@
 
 #include "telemetry/analytics_manager.h"
 
-namespace {
-
 using Kestrune::Utils::Date;
-
-struct TimerStatics {
-  host::Ref<AnalyticsTimerService> instance;
-};
-
-host::Ref<AnalyticsTimerService>& Slot() { return host::PerRun<TimerStatics>().instance; }
-
-}  // namespace
 
 template <class Visit>
 void AnalyticsTimerService::ForEachStoredValue(Visit visit) {
@@ -24,7 +14,9 @@ void AnalyticsTimerService::ForEachStoredValue(Visit visit) {
   visit(_lastSessionTimeStorage);
 }
 
-host::Ref<AnalyticsTimerService> AnalyticsTimerService::Instance() { return Slot(); }
+host::Ref<AnalyticsTimerService> AnalyticsTimerService::Instance() {
+  return host::Current<AnalyticsTimerService>();
+}
 
 void AnalyticsTimerService::CheatReset() {
   host::LogInfo("[AnalyticsTimerService] CheatReset");
@@ -56,13 +48,13 @@ void AnalyticsTimerService::SetDayInterval(int interval) {
 
 void AnalyticsTimerService::Shutdown() {
   host::LogInfo("[AnalyticsTimerService] Shutdown");
-  if (Slot() == this) Slot() = nullptr;
+  if (Instance() == this) host::Current<AnalyticsTimerService>() = nullptr;
   SessionEnd();
   host::Destroy(GetNode());
 }
 
 void AnalyticsTimerService::OnCreate() {
-  Slot() = this;
+  host::Current<AnalyticsTimerService>() = this;
   host::KeepAcrossScenes(GetNode());
   _interval = MinutesInDay;
   host::LogInfo(host::Format("[AnalyticsTimerService] SetDayInterval {0}", _interval));

@@ -1,6 +1,6 @@
 #pragma once
 
-// Member names are sent as they are spelled here, and reports rely on them.
+// The services see these very identifiers, so renaming one breaks the reports built on it.
 
 enum class AnalyticEventID {
   None,

@@ -18,8 +18,7 @@ class PictureTest : public HostTest, public ::testing::WithParamInterface<Qualit
  protected:
   PictureTest() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    window.emplace(desktop::WindowSettings{
-        .width = 320, .height = 240, .hidden = true, .quality = GetParam()});
+    OpenWindow();
     TestMesh wool = Ball("Wool", 0.5F, {1.5F});
     wool.joint = "Root";
     const TestMesh floor{
@@ -29,6 +28,11 @@ class PictureTest : public HostTest, public ::testing::WithParamInterface<Qualit
                                   .clips = {{"slide", 0.1F, {{"Root", {{0, 0, 0}, {3, 0, 0}}}}}}}));
     WriteAsset("Ball", R"({"components": {"MeshRenderer": {"mesh": "things.glb#Ball"}}})");
     WriteAsset("Floor", R"({"components": {"MeshRenderer": {"mesh": "things.glb#Floor"}}})");
+  }
+
+  void OpenWindow() {
+    window.emplace(desktop::WindowSettings{
+        .width = 320, .height = 240, .hidden = true, .quality = GetParam()});
   }
 
   void Show(const std::string& nodes) {
@@ -161,6 +165,19 @@ TEST_P(PictureTest, TextIsSolidWithSharpEdgesHoweverLarge) {
   }
   EXPECT_THAT(solid, ::testing::AllOf(::testing::Gt(30), ::testing::Lt(80)));  // Two stems.
   EXPECT_LE(blurred, 8);
+}
+
+TEST_P(PictureTest, IsTheSameWhereNumbersHaveADecimalComma) {
+  const std::string nodes =
+      R"({"template": "Ball"}, {"components": {"Label": {"text": "a", "size": 5}}})";
+  Show(nodes);
+  const desktop::Picture usual = picture;
+
+  environment.culture = {.decimalSeparator = ",", .groupSeparator = "."};
+  Restart();
+  OpenWindow();
+  Show(nodes);
+  EXPECT_TRUE(picture.pixels == usual.pixels);
 }
 
 TEST_P(PictureTest, OneWindowServesNewRunsAndNewSizes) {

@@ -139,8 +139,9 @@ class SoundTest : public ProgramTest {
 
   static double Amplitude(const Mix& mix, double hertz) {
     std::complex<double> sum;
-    for (std::size_t i = 0; i < mix.size(); ++i)
+    for (std::size_t i = 0; i < mix.size(); ++i) {
       sum += double{mix[i]} * std::polar(1.0, Phase(hertz, i));
+    }
     return 2 * std::abs(sum) / kRate;
   }
 };

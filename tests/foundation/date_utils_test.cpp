@@ -45,8 +45,9 @@ TEST_F(DateUtilsTest, ParsesExactlyOrGivesTheEarliestDate) {
                                                                  {"01 02", "dd dd"},
                                                                  {"01", "dd'"},
                                                                  {"", ""}};
-  for (const auto& [text, format] : refused)
+  for (const auto& [text, format] : refused) {
     EXPECT_EQ(ParseStringToDate(text, format).Ticks(), 0) << text;
+  }
 }
 
 TEST_F(DateUtilsTest, WritesSpans) {

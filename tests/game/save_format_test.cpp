@@ -170,8 +170,9 @@ TEST(SaveFormatTest, RefusesHostileStreams) {
                 ::testing::ThrowsMessage<host::Failure>(HasSubstr(reason)));
   }
   const std::string whole = SaveFormat::Encode(Sample());
-  for (std::size_t size = 0; size < whole.size(); ++size)
+  for (std::size_t size = 0; size < whole.size(); ++size) {
     ASSERT_THROW(SaveFormat::Decode(whole.substr(0, size)), host::Failure);
+  }
 }
 
 using SaveSystemTest = HostTest;

@@ -246,7 +246,8 @@ TEST_F(AnimationTest, ABadGraphIsRefusedByPlace) {
 
 TEST_F(AnimationTest, APopupIsReadTheRightWayRoundFromItsSources) {
   StartWith(R"([{"name": "West", "position": [-3, 0, 0]}, {"name": "South", "position": [0, 0, -1]},
-    {"name": "Popup", "components": {"LookAtConstraint": {"sources": [{"node": "West"}]}}}])");
+    {"name": "Popup", "components": {"LookAtConstraint": {}}}])");
+  At<LookAtConstraint>("Popup").AddSource(NodeAt("West"));
   Step();
   EXPECT_TRUE(Near(NodeAt("Popup").Forward(), kRight));
   At<LookAtConstraint>("Popup").AddSource(NodeAt("South"), 4);

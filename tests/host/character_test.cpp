@@ -138,6 +138,9 @@ TEST_F(CharacterTest, ABodyFallsGlidesStopsAtAWallAndCanBeTeleported) {
   runner.SetPosition({-2, 0, 2});
   RunFrames(3);
   EXPECT_TRUE(Near(runner.Position(), {-2, 0, 2}));
+  body.SetVelocity({2, 0, 0});
+  RunFor(1);
+  EXPECT_TRUE(Near(runner.Position(), {0, 0, 2}, 0.1F)) << "the teleport changed its speed";
 }
 
 }  // namespace

@@ -98,10 +98,12 @@ TEST_F(SpaceTest, NumbersAreWrittenAndReadInTheCulture) {
   EXPECT_EQ(ToPaddedText(-5, 2), "−05");
   EXPECT_EQ(ParseReal(" −1.200,5 "), -1200.5);
   EXPECT_EQ(ParseReal("12.5"), 125);
-  for (const char* text : {"", "x", "1,2,3", "1e999", "nan", "+-1"})
+  for (const char* text : {"", "x", "1,2,3", "1e999", "nan", "+-1"}) {
     EXPECT_FALSE(ParseReal(text)) << text;
-  for (const char* text : {"1,5", "1.000", "99999999999999999999"})
+  }
+  for (const char* text : {"1,5", "1.000", "99999999999999999999"}) {
     EXPECT_FALSE(ParseInteger(text)) << text;
+  }
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
     SCOPED_TRACE(name);
     EXPECT_NEAR(Eased(ease, 0), 0, 1e-6);
     EXPECT_NEAR(Eased(ease, 1), 1, 1e-6);
-    for (float t = 0; t < 0.999F; t += 0.001F)
+    for (float t = 0; t < 0.999F; t += 0.001F) {
       ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001F), 0.006);
+    }
   }
   EXPECT_NEAR(Eased(Ease::OutBack, 0.58F), 1.1, 1e-3);
 }
@@ -166,8 +167,9 @@ TEST_F(TweenTest, ACallbackMayKillAllOrStartOthersOrThrow) {
                           .OnComplete(*owner,
                                       [this, held] {
                                         tween::KillAll();
-                                        for (int i = 0; i < 100; ++i)
+                                        for (int i = 0; i < 100; ++i) {
                                           Counted(tween::Scale(*node, Vec3(3), 0.1F));
+                                        }
                                         EXPECT_THAT(held, HasSubstr("itself"));
                                       }))
               .Append(tween::Move(*node, kRight, 0.5F)));

@@ -59,18 +59,16 @@ TEST_F(UiLayoutTest, NestedLayoutsFollowTheirTextAndTheirChildren) {
                  {"name": "Text", "components": {"Label": {"text": "<mspace=1em>12", "size": 20}}}]})");
   StartHud(R"({"name": "List", "components": {
       "Rect": {"anchors": [0, 1], "pivot": [0, 1]},
-      "Column": {"spacing": 4, "padding": 10, "stretch": true, "fitWidth": true, "fitHeight": true}},
-    "children": [
-      {"name": "Back", "components": {"Rect": {"anchors": [0, 0, 1, 1], "ignoreLayout": true}}},
-      {"name": "A", "template": "Line"}, {"name": "B", "template": "Line"}]})");
-  auto& back = At<Rect>("Hud/List/Back");
+      "Column": {"spacing": 4, "padding": 10, "align": "Left", "fitWidth": true, "fitHeight": true}},
+    "children": [{"name": "A", "template": "Line"}, {"name": "B", "template": "Line"}]})");
+  auto& list = At<Rect>("Hud/List");
   const Node& icon = NodeAt("Hud/List/B/Icon");
-  EXPECT_TRUE(Near2(back.Size(), {115, 124}));
+  EXPECT_TRUE(Near2(list.Size(), {115, 124}));
   EXPECT_TRUE(Near(icon.Position(), {35, 631, 0}));
 
   At<Label>("Hud/List/A/Text").SetText("<mspace=1em>1234");
   Step();
-  EXPECT_TRUE(Near2(At<Rect>("Hud/List/B").Size(), {135, 50}));
+  EXPECT_TRUE(Near2(list.Size(), {155, 124}));
   EXPECT_TRUE(Near(icon.Position(), {35, 631, 0}));
 
   NodeAt("Hud/List/B").SetSiblingIndex(0);
@@ -79,14 +77,14 @@ TEST_F(UiLayoutTest, NestedLayoutsFollowTheirTextAndTheirChildren) {
 
   NodeAt("Hud/List/A").SetActive(false);
   Step();
-  EXPECT_TRUE(Near2(back.Size(), {115, 70}));
+  EXPECT_TRUE(Near2(list.Size(), {115, 70}));
 
   Instantiate(LoadTemplate("Line"), &NodeAt("Hud/List"));
   Step();
-  EXPECT_TRUE(Near2(back.Size(), {115, 124}));
+  EXPECT_TRUE(Near2(list.Size(), {115, 124}));
 }
 
-TEST_F(UiLayoutTest, TextIsMeasuredWithoutItsTagsAndWrapsBetweenWords) {
+TEST_F(UiLayoutTest, TextIsMeasuredWithoutItsTagsOrTrailingBlanks) {
   StartWith();
   const struct {
     std::string_view text;
@@ -99,26 +97,25 @@ TEST_F(UiLayoutTest, TextIsMeasuredWithoutItsTagsAndWrapsBetweenWords) {
       {"<b><color=#12", 13, 13, 1},
       {"\xC3\xA9\xE2\x82", 2, 2, 1},
       {"ab\n\nc", 3, 2, 3},
-      {"ab cd efg h ", 8, 5, 2},
-      {"a toolong b", 9, 7, 3},
+      {"ab cd ", 4, 5, 1},
   };
   for (const auto& [text, letters, width, lines] : cases) {
     TextBlock block;
-    Typeset("<mspace=1em>" + std::string(text), 5, 0, block);
+    Typeset("<mspace=1em>" + std::string(text), 0, block);
     EXPECT_EQ(block.letters.size(), letters) << text;
     EXPECT_TRUE(Near2(block.size, {width, lines * Font::Main().LineHeight()})) << text;
   }
 }
 
-TEST_F(UiDrawingTest, ImagesAreSlicedFilledAndKeptInShape) {
+TEST_F(UiDrawingTest, ImagesAreSlicedAndFilled) {
   WriteSprite("bar.png", 40, 20);
   StartHud(R"(
     {"name": "Bar", "components": {"Rect": {"anchors": 0, "pivot": 0, "size": [200, 20]},
                                    "Image": {"sprite": "bar.png", "border": [10, 0, 10, 0]}}},
     {"components": {"Rect": {"anchors": 0, "pivot": 0, "size": 100},
-                    "Image": {"sprite": "bar.png", "keepAspect": true, "fill": 0.5}}})");
+                    "Image": {"sprite": "bar.png", "fill": 0.5}}})");
   const Quad icon = Drawn<Quad>().back();
-  EXPECT_TRUE(Near(icon.corners[2], {50, 75, 0}));
+  EXPECT_TRUE(Near(icon.corners[2], {50, 100, 0}));
   EXPECT_TRUE(Near2(icon.uv[2], {0.5F, 0}));
 
   const struct {

@@ -192,8 +192,9 @@ Part Fleece() {
   const std::vector<Vec3> curls = Scatter(46);
   const Shape curly = dome.Changed([&](Vertex& vertex) {
     float nearest = 1;
-    for (const Vec3& curl : curls)
+    for (const Vec3& curl : curls) {
       nearest = std::min(nearest, host::Distance(curl, vertex.position) / 0.38F);
+    }
     vertex.position *= vertex.position.y < -0.99F ? 0.7F : 1.1F - 0.17F * nearest * nearest;
     vertex.color = host::Lerp(kSnow, Hex(0xEBDDCB), nearest * nearest);
   });
@@ -239,8 +240,9 @@ Model Teat() {
                  12);
   };
   Part teat{"Teat", pulled(0)};
-  for (int frame = 0; frame < kFrames; ++frame)
+  for (int frame = 0; frame < kFrames; ++frame) {
     teat.blendShapes.push_back(pulled(static_cast<float>(frame) / (kFrames - 1)));
+  }
   return {.parts = {teat}};
 }
 

@@ -56,8 +56,9 @@ Sound Endless(const std::function<Sound(float)>& make, float seconds) {
 Sound Voice(float seconds, const std::function<float(float)>& pitchAt, float lowVowel,
             float highVowel) {
   std::vector<float> harmonics;
-  for (int multiple = 1; multiple <= 14; ++multiple)
+  for (int multiple = 1; multiple <= 14; ++multiple) {
     harmonics.push_back(1 / static_cast<float>(multiple));
+  }
   const Sound throat = Tone(seconds, pitchAt, harmonics);
   return throat.Filtered(lowVowel, 3)
       .Add(throat.Filtered(highVowel, 5), 0, 0.6F)

@@ -6,7 +6,7 @@
 namespace art {
 namespace {
 
-enum Bone { kBody, kTail };
+enum FishBone { kBody, kTail };
 
 struct Kind {
   std::string name;

@@ -16,9 +16,9 @@ Picture Panel() { return Icon().Plate({12, 10}, {104, 104}, 42).Shadow(8).Fill(k
 Picture Key() { return Icon().Plate({4, 4}, {120, 112}, 34).Rim(Hex(0xB9B9B9), 0, 9).Fill(kSnow); }
 
 /// To be sliced with a border of 32 pixels.
-Picture Bar() { return Picture(72, 72).Plate({1, 1}, {70, 70}, 31).Fill(kSnow); }
+Picture BarPlate() { return Picture(72, 72).Plate({1, 1}, {70, 70}, 31).Fill(kSnow); }
 
-Picture Disc(Color face) {
+Picture RoundPlate(Color face) {
   return Picture(192, 192)
       .Circle({96, 93}, 82)
       .Shadow(9)
@@ -175,10 +175,10 @@ Picture Logo(const std::string& name, const std::vector<float>& middles) {
 void MakeInterface(const Studio& studio) {
   studio.Add("panel", Panel());
   studio.Add("key", Key());
-  studio.Add("bar", Bar());
-  studio.Add("disc", Disc(kCream));
-  studio.Add("disc_gold", Disc(kGold));
-  studio.Add("disc_red", Disc(kRed));
+  studio.Add("bar", BarPlate());
+  studio.Add("disc", RoundPlate(kCream));
+  studio.Add("disc_gold", RoundPlate(kGold));
+  studio.Add("disc_red", RoundPlate(kRed));
   studio.Add("bubble", Bubble());
   studio.Add("stick_base", StickBase());
   studio.Add("lock", Lock());
@@ -194,8 +194,9 @@ void MakeInterface(const Studio& studio) {
                                .Plate({12, 12}, {104, 104}, 16)
                                .Fill(Hex(0xFFFFFF, 0.28F))
                                .Portrait(Coin(28), {0, 0}, 52));
-  for (std::size_t level = 0; level < 3; ++level)
+  for (std::size_t level = 0; level < 3; ++level) {
     studio.Add("level_" + std::to_string(level + 1), LevelPicture(level));
+  }
   studio.Add("logo", Logo("Orvallo", {158, 308, 432, 566, 672, 744, 852}));
   studio.Add("logo_lumora", Logo("Lumora", {130, 262, 442, 622, 748, 866}));
 }

@@ -60,8 +60,9 @@ Shape Coast(const std::vector<Stop>& stops, std::vector<Vec2> grass) {
 
 /// The north-east quarter of a tile, given which of its three neighbours are land.
 Shape Quarter(bool north, bool east, bool northEast) {
-  if (north && east && northEast)
+  if (north && east && northEast) {
     return Patch({{0, 0}, {0, kHalf}, {kHalf, kHalf}, {kHalf, 0}}, kGrass);
+  }
   const std::vector<Vec2> grass{
       {0, 0}, {0, north ? kHalf : kGrassEdge}, {east ? kHalf : kGrassEdge, 0}};
   if (north != east) {
@@ -190,8 +191,9 @@ void MakeLand(const Studio& studio) {
   // The bridge, the shores by ascending neighbour mask, and last the island that stands alone.
   Model ground{.parts = {{"0", Bridge()}}};
   for (int mask = 1; mask <= 256; ++mask) {
-    if (IsTileMask(mask % 256))
+    if (IsTileMask(mask % 256)) {
       ground.parts.push_back({std::to_string(ground.parts.size()), Ground(mask % 256)});
+    }
   }
   studio.Add("ground", ground);
   studio.Add("bridge_rails", BridgeRails());

@@ -91,8 +91,9 @@ class Writer {
   /// The vertices' positions or normals; with a `base`, how far they are from that shape's.
   int AddVectors(const Shape& shape, Vec3 Vertex::*vector, const Shape* base = nullptr) {
     auto values = Each(shape.vertices, [&](const Vertex& v) { return Mirrored(v.*vector); });
-    for (std::size_t i = 0; base != nullptr && i < values.size(); ++i)
+    for (std::size_t i = 0; base != nullptr && i < values.size(); ++i) {
       values[i] -= Mirrored(base->vertices.at(i).*vector);
+    }
     return AddAttribute(values);
   }
 

@@ -62,8 +62,9 @@ std::vector<std::uint32_t> Photograph(const Shape& shape, const View& view, int 
                                 Area(a.position, b.position, p)) /
                            whole;
         const float depth = glm::dot(share, Vec3(a.position.z, b.position.z, c.position.z));
-        if (std::min({share.x, share.y, share.z}) < -1e-4F || depth >= depths[y * side + x])
+        if (std::min({share.x, share.y, share.z}) < -1e-4F || depth >= depths[y * side + x]) {
           continue;
+        }
         depths[y * side + x] = depth;
         pixels[y * side + x] =
             Lit(a.color,

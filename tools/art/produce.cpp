@@ -21,8 +21,9 @@ Shape Calyx(float size) {
 Shape Corn(int sides) {
   Shape cob = Ball({0.075F, 0.19F, 0.075F}, kGold, sides);
   if (sides > kWorldSides) {
-    for (const Vec3& direction : Scatter(110))
+    for (const Vec3& direction : Scatter(110)) {
       cob += Ball(0.022F, kGold, 6).At(direction * Vec3(0.066F, 0.18F, 0.066F));
+    }
   }
   return cob + Leaf(0.27F, 0.12F, kLightLeaf).Turned(-66, 90, 0).At(0.01F, -0.21F, 0).Paired();
 }
@@ -101,8 +102,9 @@ Shape Milk(int sides) {
 Shape Wool(int sides) {
   constexpr Color kFleece = Hex(0xF4E6F0);
   Shape wool = Ball(0.14F, kFleece, sides);
-  for (const Vec3& direction : Scatter(sides > kWorldSides ? 16 : 8))
+  for (const Vec3& direction : Scatter(sides > kWorldSides ? 16 : 8)) {
     wool += Ball(0.09F, kFleece, sides - 1).At(direction * Vec3(0.14F, 0.11F, 0.13F));
+  }
   return wool;
 }
 

@@ -82,8 +82,9 @@ Shape Shape::Smoothed() const {
   Shape shape = Changed([](Vertex& vertex) { vertex.normal *= 1e-9F; });
   for (std::size_t i = 0; i < indices.size(); i += 3) {
     const Vec3 normal = AreaNormal(*this, indices[i], indices[i + 1], indices[i + 2]);
-    for (std::size_t corner = i; corner < i + 3; ++corner)
+    for (std::size_t corner = i; corner < i + 3; ++corner) {
       shape.vertices[indices[corner]].normal += normal;
+    }
   }
   return shape.Changed([](Vertex& vertex) { vertex.normal = glm::normalize(vertex.normal); });
 }
@@ -91,8 +92,9 @@ Shape Shape::Smoothed() const {
 void Shape::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   const Vec3 normal = AreaNormal(*this, a, b, c);
   if (glm::length(normal) < 1e-7F) return;
-  if (glm::dot(normal, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0)
+  if (glm::dot(normal, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0) {
     std::swap(b, c);
+  }
   indices.insert(indices.end(), {a, b, c});
 }
 
@@ -105,8 +107,9 @@ Shape& Shape::operator+=(const Shape& other) {
 
 Shape Sheet(int rows, int columns, bool closed, const std::function<Vertex(int, int)>& vertexAt) {
   Shape shape;
-  for (int i = 0; i < rows * columns; ++i)
+  for (int i = 0; i < rows * columns; ++i) {
     shape.vertices.push_back(vertexAt(i / columns, i % columns));
+  }
   const auto index = [&](int row, int column) {
     return static_cast<std::uint32_t>(row * columns + column % columns);
   };

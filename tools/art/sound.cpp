@@ -17,8 +17,9 @@ std::size_t SamplesIn(float seconds) {
 
 template <class Gain>
 Sound Scaled(Sound sound, Gain gainAt) {
-  for (std::size_t i = 0; i < sound.samples.size(); ++i)
+  for (std::size_t i = 0; i < sound.samples.size(); ++i) {
     sound.samples[i] *= gainAt(static_cast<float>(i) / kSampleRate);
+  }
   return sound;
 }
 
@@ -44,8 +45,9 @@ Sound Strike(int note, float ring, const std::vector<Partial>& partials) {
 Sound& Sound::Add(const Sound& other, float start, float gain) {
   const std::size_t first = SamplesIn(start);
   samples.resize(std::max(samples.size(), first + other.samples.size()));
-  for (std::size_t i = 0; i < other.samples.size(); ++i)
+  for (std::size_t i = 0; i < other.samples.size(); ++i) {
     samples[first + i] += other.samples[i] * gain;
+  }
   return *this;
 }
 
@@ -83,8 +85,9 @@ Sound Sound::Fluttering(float rate, float depth) const {
 
 Sound Sound::Looped(float seconds) const {
   Sound loop{std::vector<float>(SamplesIn(seconds))};
-  for (std::size_t i = 0; i < samples.size(); ++i)
+  for (std::size_t i = 0; i < samples.size(); ++i) {
     loop.samples[i % loop.samples.size()] += samples[i];
+  }
   return loop;
 }
 
@@ -121,8 +124,9 @@ Sound Tone(float seconds, const std::function<float(float)>& pitchAt,
   float phase = 0;
   for (std::size_t i = 0; i < sound.samples.size(); ++i) {
     float multiple = 0;
-    for (const float strength : harmonics)
+    for (const float strength : harmonics) {
       sound.samples[i] += strength * std::sin(kTurn * phase * ++multiple);
+    }
     phase +=
         pitchAt(static_cast<float>(i) / static_cast<float>(sound.samples.size())) / kSampleRate;
     phase -= std::floor(phase);

@@ -150,8 +150,6 @@ std::string LightFunctions(const Detail& detail) {
       .append(kLight);
 }
 
-std::string SunConstant() {
-  return host::Format("const vec3 kSun = vec3({}, {}, {});", kSun.x, kSun.y, kSun.z);
-}
+std::string SunConstant() { return Constant("kSun", kSun); }
 
 }  // namespace desktop::render

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "desktop/render/frame.h"
@@ -27,6 +28,12 @@ void Count(std::size_t triangles) {
 /// OpenGL takes offsets into buffers as pointers.
 const void* AsPointer(std::size_t offset) {
   return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
+std::string Literal(float value) {
+  std::array<char, 32> digits{};
+  return {digits.data(),
+          std::to_chars(digits.begin(), digits.end(), value, std::chars_format::scientific).ptr};
 }
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
@@ -76,6 +83,15 @@ Inputs& Inputs::Add(int count, GLenum type, std::size_t size) {
   glVertexAttribDivisor(location_++, rate_);
   offset_ += count * size;
   return *this;
+}
+
+std::string Constant(std::string_view name, float value) {
+  return host::Format("const float {} = {};", name, Literal(value));
+}
+
+std::string Constant(std::string_view name, const Vec3& value) {
+  return host::Format("const vec3 {} = vec3({}, {}, {});", name, Literal(value.x), Literal(value.y),
+                      Literal(value.z));
 }
 
 Program::Program(std::string_view varyings, std::initializer_list<std::string_view> vertex,

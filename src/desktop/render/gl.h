@@ -81,6 +81,10 @@ class Inputs {
   std::size_t offset_;
 };
 
+/// Declares a constant for a shader, with a decimal point whatever the player's culture.
+std::string Constant(std::string_view name, float value);
+std::string Constant(std::string_view name, const Vec3& value);
+
 /// Two shaders. Both see the `Frame` block; a varying is declared once, as `between`.
 class Program {
  public:

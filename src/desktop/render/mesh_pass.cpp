@@ -15,13 +15,13 @@ constexpr std::string_view kCasting = R"(
 void main() { gl_Position = worldToShadow * vec4(pose * vec4(position, 1), 1); }
 )";
 
-constexpr std::string_view kVaryings = R"(
+constexpr std::string_view kMeshVaryings = R"(
 between vec4 paint;
 between vec4 sunlit;  // The place in the shadow map, and how squarely it faces the sun.
 between vec3 place;   // How much it faces up, its depth under water, and its distance ahead.
 )";
 
-constexpr std::string_view kVertex = R"(
+constexpr std::string_view kMeshVertex = R"(
 void main() {
   vec3 world = pose * vec4(position, 1);
   vec3 squares = vec3(dot(pose[0], pose[0]), dot(pose[1], pose[1]), dot(pose[2], pose[2]));
@@ -57,9 +57,9 @@ void main() { result = vec4(Lit(), 1) * paint.a * (place.y > 0.0 ? Clearness() :
 
 MeshPass::MeshPass(const Detail& detail)
     : casting_("", {kInputs, kCasting}, {"void main() {}"}),
-      solid_(kVaryings, {kInputs, SunConstant(), kVertex},
+      solid_(kMeshVaryings, {kInputs, SunConstant(), kMeshVertex},
              {LightFunctions(detail), kSurface, kSolid}),
-      blended_(kVaryings, {kInputs, SunConstant(), kVertex},
+      blended_(kMeshVaryings, {kInputs, SunConstant(), kMeshVertex},
                {LightFunctions(detail), kSurface, kBlended}),
       shadowMapSize_(detail.shadowMapSize),
       shadowMap_(MakeTexture(Unit::Shadows, GL_DEPTH_COMPONENT16, shadowMapSize_)) {

@@ -29,9 +29,10 @@ host::MeshData Globe(std::uint32_t rings, std::uint32_t sides, const Vec3& scale
       globe.normals.push_back(glm::normalize(outward / scale));
       const std::uint32_t here = ring * sides + side;
       const std::uint32_t next = ring * sides + (side + 1) % sides;
-      if (ring > 0 && ring < rings)
+      if (ring > 0 && ring < rings) {
         globe.indices.insert(globe.indices.end(),
                              {here, next, here - sides, here, next + sides, next});
+      }
     }
   }
   return globe;

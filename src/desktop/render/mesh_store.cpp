@@ -28,7 +28,7 @@ std::vector<Bytes> SrgbColors(const host::Mesh& mesh) {
 const StoredMesh& MeshStore::Rigid(host::Mesh& mesh) {
   StoredMesh& stored = Find(mesh, mesh);
   if (std::exchange(stored.revision, mesh.Revision()) != mesh.Revision()) {
-    TakeShape(mesh);
+    mesh.CopyVertices(vertices_);
     Fill(GL_ARRAY_BUFFER, stored.shape, vertices_, GL_STATIC_DRAW);
   }
   return stored;
@@ -37,17 +37,9 @@ const StoredMesh& MeshStore::Rigid(host::Mesh& mesh) {
 const StoredMesh& MeshStore::Current(host::Renderer& renderer) {
   host::Mesh& mesh = *renderer.GetMesh();
   host::SkinnedRenderer* skinned = renderer.AsSkinned();
-  if (skinned == nullptr) return Rigid(mesh);
-  const std::span<const float> shares = skinned->BlendShares();
-  if (mesh.Skin().empty() && std::ranges::count(shares, 0.0F) == std::ssize(shares)) {
-    return Rigid(mesh);
-  }
+  if (skinned == nullptr || !skinned->IsBent()) return Rigid(mesh);
 
-  TakeShape(mesh);
-  for (std::size_t shape = 0; shape < shares.size(); ++shape) {
-    if (shares[shape] != 0) AddBlendShape(mesh.BlendShapes()[shape], shares[shape]);
-  }
-  if (!mesh.Skin().empty()) ApplySkin(mesh, skinned->JointMatrices());
+  skinned->Bend(vertices_);
   const StoredMesh& stored = Find(renderer, mesh);
   Fill(GL_ARRAY_BUFFER, stored.shape, vertices_);
   return stored;
@@ -66,40 +58,11 @@ StoredMesh& MeshStore::Find(host::Object& owner, host::Mesh& mesh) {
   stored.revision = mesh.Revision() - 1;
   glBindVertexArray(stored.inputs);
   glBindBuffer(GL_ARRAY_BUFFER, stored.shape);
-  Inputs(0, Inputs::kPerVertex, sizeof(Vertex)).Floats(3).Floats(3);
+  Inputs(0, Inputs::kPerVertex, sizeof(host::MeshVertex)).Floats(3).Floats(3);
   Fill(GL_ARRAY_BUFFER, stored.colors, SrgbColors(mesh), GL_STATIC_DRAW);
   Inputs(2, Inputs::kPerVertex, sizeof(Bytes)).Color();
   Fill(GL_ELEMENT_ARRAY_BUFFER, stored.indices, mesh.Indices(), GL_STATIC_DRAW);
   return stored;
-}
-
-void MeshStore::TakeShape(const host::Mesh& mesh) {
-  vertices_.resize(mesh.Positions().size());
-  for (std::size_t i = 0; i < vertices_.size(); ++i) {
-    vertices_[i] = {mesh.Positions()[i], mesh.Normals()[i]};
-  }
-}
-
-void MeshStore::AddBlendShape(const host::BlendShape& shape, float share) {
-  for (std::size_t i = 0; i < vertices_.size(); ++i) {
-    vertices_[i].position += shape.positions[i] * share;
-    vertices_[i].normal += shape.normals[i] * share;
-  }
-}
-
-void MeshStore::ApplySkin(const host::Mesh& mesh, std::span<const Mat4> joints) {
-  for (std::size_t i = 0; i < vertices_.size(); ++i) {
-    const host::Influence& influence = mesh.Influences()[i];
-    Vec4 position(0);
-    Vec4 normal(0);
-    for (int k = 0; k < 4; ++k) {
-      if (influence.weights[k] == 0) continue;
-      const Mat4& joint = joints[influence.joints[k]];
-      position += joint * Vec4(vertices_[i].position, 1) * influence.weights[k];
-      normal += joint * Vec4(vertices_[i].normal, 0) * influence.weights[k];
-    }
-    vertices_[i] = {position, normal};
-  }
 }
 
 }  // namespace desktop::render

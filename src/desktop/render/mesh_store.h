@@ -34,18 +34,10 @@ class MeshStore {
   void DropDead();
 
  private:
-  struct Vertex {
-    Vec3 position;
-    Vec3 normal;
-  };
-
   StoredMesh& Find(host::Object& owner, host::Mesh& mesh);
-  void TakeShape(const host::Mesh& mesh);
-  void AddBlendShape(const host::BlendShape& shape, float share);
-  void ApplySkin(const host::Mesh& mesh, std::span<const Mat4> joints);
 
   std::map<std::uint32_t, StoredMesh> stored_;  ///< By the slot of the owner's handle.
-  std::vector<Vertex> vertices_;
+  std::vector<host::MeshVertex> vertices_;
 };
 
 }  // namespace desktop::render

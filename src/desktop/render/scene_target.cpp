@@ -3,7 +3,7 @@
 namespace desktop::render {
 namespace {
 
-constexpr std::string_view kVertex = R"(
+constexpr std::string_view kScreenVertex = R"(
 void main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0, 0, 1); }
 )";
 
@@ -34,7 +34,7 @@ void main() {
 }  // namespace
 
 SceneTarget::SceneTarget(const Detail& detail)
-    : samples_(detail.samples), program_("", {kVertex}, {samples_ > 0 ? kCopy : kSmooth}) {}
+    : samples_(detail.samples), program_("", {kScreenVertex}, {samples_ > 0 ? kCopy : kSmooth}) {}
 
 void SceneTarget::Begin(Size size, const Vec4& color) {
   if (size != size_) Resize(size);

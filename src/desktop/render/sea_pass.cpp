@@ -118,9 +118,9 @@ bool ShowsSky(const Frame& frame) {
 
 SeaPass::SeaPass(const Detail& detail)
     : sky_("between vec3 ray;", {kSkyVertex}, {kPatterns, kSkyFragment}),
-      water_(kWaterVaryings, {kWaterVertex},
-             {host::Format("const float kSpan = float({});", kShoreMapSpan), LightFunctions(detail),
-              kPatterns, kWaterFragment}) {}
+      water_(
+          kWaterVaryings, {kWaterVertex},
+          {Constant("kSpan", kShoreMapSpan), LightFunctions(detail), kPatterns, kWaterFragment}) {}
 
 void SeaPass::Draw(const Frame& frame) const {
   glBindVertexArray(noInputs_);

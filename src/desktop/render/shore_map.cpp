@@ -14,13 +14,13 @@ using Outline = ShoreMap::Outline;
 const Size kMapSize(768);
 constexpr float kWidestShallows = 5;
 
-constexpr std::string_view kVaryings = R"(
+constexpr std::string_view kShoreVaryings = R"(
 between vec2 local;
 flat between vec3 shape;  // Half its size, and the width of its shallows.
 flat between vec4 corners;
 )";
 
-constexpr std::string_view kVertex = R"(
+constexpr std::string_view kShoreVertex = R"(
 layout(location = 0) in vec4 placing;
 layout(location = 1) in vec2 halfSize;
 layout(location = 2) in vec4 rounding;
@@ -34,7 +34,7 @@ void main() {
 }
 )";
 
-constexpr std::string_view kFragment = R"(
+constexpr std::string_view kShoreFragment = R"(
 void main() {
   vec2 pair = local.y < 0.0 ? corners.xy : corners.zw;
   float radius = local.x < 0.0 ? pair.x : pair.y;
@@ -49,8 +49,7 @@ void main() {
 )";
 
 std::string Constants() {
-  return host::Format("const float kSpan = float({}), kWidestShallows = float({});", kShoreMapSpan,
-                      kWidestShallows);
+  return Constant("kSpan", kShoreMapSpan) + Constant("kWidestShallows", kWidestShallows);
 }
 
 Vec2 Along(const Outline& outline) { return {-outline.across.y, outline.across.x}; }
@@ -87,7 +86,7 @@ void SquareCornersOnRim(Outline& outline, const Outline& other) {
 }  // namespace
 
 ShoreMap::ShoreMap()
-    : program_(kVaryings, {Constants(), kVertex}, {Constants(), kFragment}),
+    : program_(kShoreVaryings, {Constants(), kShoreVertex}, {Constants(), kShoreFragment}),
       map_(MakeTexture(Unit::Shores, GL_RGBA8, kMapSize)) {
   Aim(target_, kMapSize);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, map_, 0);

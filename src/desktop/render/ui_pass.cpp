@@ -11,12 +11,12 @@ using host::ui::Quad;
 
 constexpr float kSprite = -1;
 
-constexpr std::string_view kVaryings = R"(
+constexpr std::string_view kUiVaryings = R"(
 between vec4 paint;
 between vec3 place;  // In the atlas, and the outline.
 )";
 
-constexpr std::string_view kVertex = R"(
+constexpr std::string_view kUiVertex = R"(
 layout(location = 0) in vec4 clip;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec3 uvAndOutline;
@@ -28,7 +28,7 @@ void main() {
 }
 )";
 
-constexpr std::string_view kFragment = R"(
+constexpr std::string_view kUiFragment = R"(
 uniform sampler2D picture;
 
 void main() {
@@ -43,13 +43,13 @@ void main() {
 )";
 
 std::string FontConstants() {
-  return host::Format("const float kTexelsPerEm = float({}), kReach = float({});",
-                      host::Font::kFieldPixelsPerEm, host::Font::kFieldReach);
+  return Constant("kTexelsPerEm", host::Font::kFieldPixelsPerEm) +
+         Constant("kReach", host::Font::kFieldReach);
 }
 
 }  // namespace
 
-UiPass::UiPass() : program_(kVaryings, {kVertex}, {FontConstants(), kFragment}) {
+UiPass::UiPass() : program_(kUiVaryings, {kUiVertex}, {FontConstants(), kUiFragment}) {
   glBindVertexArray(inputs_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   Inputs(0, Inputs::kPerVertex, sizeof(Vertex)).Floats(4).Floats(4).Floats(3);

@@ -54,7 +54,7 @@ host::Routine Animal::Produce() {
 host::Routine Animal::MiniGame() { co_await host::NextFrame(); }
 
 void Animal::OnEntered(host::Node& other) {
-  if (!hasProduct || !other.HasTag(kPlayerTag)) return;
+  if (!hasProduct || !other.HasTag(PlayerTag)) return;
   if (!player) player = other.Get<PlayerController>();
   if (player->IsWorking() || !player->IsControllable) return;
   UIManager::Instance()->DisableFarmingButton();
@@ -69,7 +69,7 @@ host::Routine Animal::Collect() {
   HideProductInfo();
   co_await MiniGame();
 
-  Vibration::Vibrate(Vibration::kBuzz);
+  Vibration::Vibrate(Vibration::Buzz);
   audioSource->Play();
   for (int i = 0; i < amount; ++i) {
     ThrowProduct();

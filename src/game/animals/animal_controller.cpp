@@ -6,7 +6,7 @@
 namespace Halvenmoor::Orvallo {
 namespace {
 
-constexpr host::ParameterId kIsMoving = "IsMoving";
+constexpr host::ParameterId IsMoving = "IsMoving";
 
 }  // namespace
 
@@ -64,9 +64,9 @@ host::Routine AnimalController::Wander() {
   host::Vec3 point;
   co_await host::Until([&] { return GetRandomPoint(point); });
   agent->SetDestination(point);
-  animator->SetBool(kIsMoving, true);
+  animator->SetBool(IsMoving, true);
   co_await host::Until([this] { return HasArrived(); });
-  animator->SetBool(kIsMoving, false);
+  animator->SetBool(IsMoving, false);
   co_await host::Seconds(host::Rng().Range(1.0F, 5.0F));
 }
 
@@ -79,12 +79,12 @@ host::Routine AnimalController::DoRandomAction() {
 }
 
 bool AnimalController::GetRandomPoint(host::Vec3& result) const {
-  constexpr int kTries = 30;
+  constexpr int Tries = 30;
   const host::Vec3 centre =
       host::Rng().Value() < 0.5F
           ? host::Vec3(IslandManager::Instance()->GetRandomIsland().GetPosition())
           : GetNode().Position();
-  for (int i = 0; i < kTries; ++i) {
+  for (int i = 0; i < Tries; ++i) {
     const auto point = host::SampleNavMesh(centre + host::Rng().InUnitSphere() * wanderRadius, 1);
     if (!point) continue;
     result = *point;
@@ -96,7 +96,7 @@ bool AnimalController::GetRandomPoint(host::Vec3& result) const {
 
 void AnimalController::InteruptMovement() {
   StopAllRoutines();
-  animator->SetBool(kIsMoving, false);
+  animator->SetBool(IsMoving, false);
   agent->SetDestination(GetNode().Position());
 }
 

@@ -24,13 +24,13 @@ int Barn::CalculateUpgradePrice(Animal::Type animalType) const {
 }
 
 void Barn::OnEntered(host::Node& other) {
-  if (!other.HasTag(kPlayerTag)) return;
+  if (!other.HasTag(PlayerTag)) return;
   UIManager::Instance()->AnimalUpgrade().Show(*this);
   virtualCamera->GetNode().SetActive(true);
 }
 
 void Barn::OnExited(host::Node& other) {
-  if (!other.HasTag(kPlayerTag)) return;
+  if (!other.HasTag(PlayerTag)) return;
   UIManager::Instance()->AnimalUpgrade().Hide();
   virtualCamera->GetNode().SetActive(false);
 }

@@ -13,11 +13,11 @@ namespace {
 
 namespace input = host::input;
 
-constexpr float kFullWeight = host::SkinnedRenderer::kFullWeight;
-constexpr int kFillShape = 0;
+constexpr float FullWeight = host::SkinnedRenderer::kFullWeight;
+constexpr int FillShape = 0;
 
-constexpr float kRestingPull = 0.1F;
-constexpr float kFullPull = 0.9F;
+constexpr float RestingPull = 0.1F;
+constexpr float FullPull = 0.9F;
 
 std::string LowerCase(std::string text) {
   for (char& letter : text) {
@@ -39,7 +39,7 @@ void Teat::SetBlendShapes(float value) {
   const float span = static_cast<float>(endFrameIndex) - static_cast<float>(startFrameIndex);
   for (int frame = 0; frame < blendShapeCount; ++frame) {
     const float nearness = host::Clamp01(1 - std::abs(span * value - static_cast<float>(frame)));
-    skinnedMeshRenderer->SetBlendWeight(frame, nearness * kFullWeight);
+    skinnedMeshRenderer->SetBlendWeight(frame, nearness * FullWeight);
   }
 }
 
@@ -71,8 +71,8 @@ host::VirtualCamera& DairyAnimal::SouthernCamera() const {
 
 host::Routine DairyAnimal::MiniGame() {
   ShowUdder(true);
-  for (const auto& teat : teats) teat->SetBlendShapes(kRestingPull);
-  milkBucket->SetBlendWeight(kFillShape, 0);
+  for (const auto& teat : teats) teat->SetBlendShapes(RestingPull);
+  milkBucket->SetBlendWeight(FillShape, 0);
   controller->InteruptMovement();
   player->SetVisible(false);
   const host::Ref<host::Node> view = SouthernCamera().GetNode();
@@ -98,16 +98,16 @@ host::Routine DairyAnimal::MiniGame() {
 }
 
 host::Routine DairyAnimal::Pull(host::Ref<Teat> teat) const {
-  float pull = kRestingPull;
+  float pull = RestingPull;
   std::optional<float> pressHeight;  // Nothing until a finger takes hold of this teat.
-  while (pull < kFullPull) {
+  while (pull < FullPull) {
     if (input::PointerPressed()) pressHeight = input::PointerPosition().y;
     if (pressHeight && input::PointerHeld()) {
       const float drag = *pressHeight - input::PointerPosition().y;
-      if (drag > 0) pull = std::min(drag / minTeatSwipeDistance + kRestingPull, kFullPull);
+      if (drag > 0) pull = std::min(drag / minTeatSwipeDistance + RestingPull, FullPull);
     }
     if (input::PointerReleased()) pressHeight.reset();
-    if (!pressHeight) pull = host::MoveTowards(pull, kRestingPull, host::DeltaTime());
+    if (!pressHeight) pull = host::MoveTowards(pull, RestingPull, host::DeltaTime());
     teat->SetBlendShapes(pull);
     co_await host::NextFrame();
   }
@@ -122,9 +122,8 @@ host::Routine DairyAnimal::Squirt(host::Ref<Teat> teat, float share) const {
   float elapsed = 0;
   while (elapsed < duration) {
     elapsed += host::DeltaTime();
-    const float fill = milkBucket->BlendWeight(kFillShape);
-    milkBucket->SetBlendWeight(kFillShape,
-                               host::Lerp(fill, share * kFullWeight, elapsed / duration));
+    const float fill = milkBucket->BlendWeight(FillShape);
+    milkBucket->SetBlendWeight(FillShape, host::Lerp(fill, share * FullWeight, elapsed / duration));
     co_await host::NextFrame();
   }
 }

@@ -5,10 +5,10 @@
 namespace Halvenmoor::Orvallo {
 namespace {
 
-constexpr host::ParameterId kIsPosing = "IsPosing";
+constexpr host::ParameterId IsPosing = "IsPosing";
 
 /// Degrees per second.
-constexpr float kOrbitSpeed = 20;
+constexpr float OrbitSpeed = 20;
 
 }  // namespace
 
@@ -29,14 +29,14 @@ host::Routine FiberAnimal::Produce() {
 
 host::Routine FiberAnimal::MiniGame() {
   controller->InteruptMovement();
-  controller->SetAnimatorBool(kIsPosing, true);
+  controller->SetAnimatorBool(IsPosing, true);
   player->SetVisible(false);
   UIManager::Instance()->SetActiveJoystick(false);
   virtualCamera->GetNode().SetActive(true);
   co_await host::Seconds(1);
 
   const host::Ref<host::Node> pivot = virtualCamera->GetNode().Parent();
-  host::tween::Rotate(*pivot, host::Euler(0, 1, 0), kOrbitSpeed)
+  host::tween::Rotate(*pivot, host::Euler(0, 1, 0), OrbitSpeed)
       .SpeedBased()
       .Ease(host::Ease::Linear)
       .Forever(host::Loop::Incremental);
@@ -45,7 +45,7 @@ host::Routine FiberAnimal::MiniGame() {
   host::tween::Kill(*pivot);
   player->SetVisible(true);
   virtualCamera->GetNode().SetActive(false);
-  controller->SetAnimatorBool(kIsPosing, false);
+  controller->SetAnimatorBool(IsPosing, false);
   co_await host::Seconds(1);
   UIManager::Instance()->SetActiveJoystick(true);
   controller->DecideNextAction();

@@ -8,7 +8,7 @@
 namespace Halvenmoor::Orvallo {
 namespace {
 
-constexpr int kShornShape = 0;
+constexpr int ShornShape = 0;
 
 /// A mesh whose vertices go over to those of its shorn twin, a few at a time.
 class Fleece {
@@ -70,7 +70,7 @@ void Wool::OnStart() {
 }
 
 void Wool::GrowWool() {
-  skinnedMeshRenderer->SetBlendWeight(kShornShape, 0);
+  skinnedMeshRenderer->SetBlendWeight(ShornShape, 0);
   skinnedMeshRenderer->SetEnabled(true);
 }
 
@@ -87,7 +87,7 @@ host::Node& Wool::CreateShearableWool(host::Ref<host::Mesh>& woolMesh) {
 host::Routine Wool::Shear() {
   host::Ref<host::Mesh> woolMesh;
   const host::Ref<host::Node> copy = CreateShearableWool(woolMesh);
-  skinnedMeshRenderer->SetBlendWeight(kShornShape, host::SkinnedRenderer::kFullWeight);
+  skinnedMeshRenderer->SetBlendWeight(ShornShape, host::SkinnedRenderer::kFullWeight);
   Fleece fleece(*woolMesh, *skinnedMeshRenderer->Bake());
   skinnedMeshRenderer->SetEnabled(false);
   woolCollider->SetEnabled(true);

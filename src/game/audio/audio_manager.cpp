@@ -1,20 +1,13 @@
 #include "game/audio/audio_manager.h"
 
 namespace Halvenmoor::Orvallo {
-namespace {
-
-struct Serving {
-  host::Ref<AudioManager> manager;
-};
-
-}  // namespace
 
 void AudioData::Describe(host::Fields& fields) {
   fields("id", id);
   fields("clip", clip);
 }
 
-host::Ref<AudioManager> AudioManager::Instance() { return host::PerRun<Serving>().manager; }
+host::Ref<AudioManager> AudioManager::Instance() { return host::Current<AudioManager>(); }
 
 void AudioManager::Describe(host::Fields& fields) {
   fields("BGMPlayer", BGMPlayer);
@@ -26,7 +19,7 @@ void AudioManager::Describe(host::Fields& fields) {
 
 void AudioManager::OnCreate() {
   if (Instance()) return host::Destroy(GetNode());
-  host::PerRun<Serving>().manager = this;
+  host::Current<AudioManager>() = this;
   host::KeepAcrossScenes(GetNode());
   originalBGMVolume = BGMPlayer->Volume();
   for (const AudioData& sound : SFXList) {

@@ -13,9 +13,9 @@ int Drain::StepOf(int remaining) const {
 }
 
 void Drain::PlayPop() const {
-  constexpr float kInitialPitch = 1;
-  constexpr float kFinalPitch = 3;
-  PlaySound(AudioID::Pop, host::Lerp(kInitialPitch, kFinalPitch, Progress()));
+  constexpr float initialPitch = 1;
+  constexpr float finalPitch = 3;
+  PlaySound(AudioID::Pop, host::Lerp(initialPitch, finalPitch, Progress()));
 }
 
 }  // namespace Halvenmoor::Orvallo

@@ -6,11 +6,11 @@
 namespace Halvenmoor::Orvallo {
 
 void Merchant::OnEntered(host::Node& other) {
-  if (other.HasTag(kPlayerTag)) info = UIManager::Instance()->DisplayMerchantInfo(*this);
+  if (other.HasTag(PlayerTag)) info = UIManager::Instance()->DisplayMerchantInfo(*this);
 }
 
 void Merchant::OnExited(host::Node& other) {
-  if (other.HasTag(kPlayerTag) && info) host::Destroy(info->GetNode());
+  if (other.HasTag(PlayerTag) && info) host::Destroy(info->GetNode());
 }
 
 }  // namespace Halvenmoor::Orvallo

@@ -6,7 +6,7 @@
 namespace Halvenmoor::Orvallo {
 
 /// In place of a price, when the highest level is reached.
-inline constexpr int kNoUpgrade = -1;
+inline constexpr int NoUpgrade = -1;
 
 /// `basePrice` × `factor` ^ `steps`, without its fraction.
 int TruncatedPrice(int basePrice, float factor, int steps);

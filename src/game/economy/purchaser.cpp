@@ -12,7 +12,7 @@ namespace Halvenmoor::Orvallo {
 namespace {
 
 /// The coins of one step fly as one, so more would only cost time and memory.
-constexpr int kMostCoinsInOneStep = 50;
+constexpr int MostCoinsInOneStep = 50;
 
 }  // namespace
 
@@ -30,11 +30,11 @@ void Purchaser::Init(Island& island, int price, std::shared_ptr<PurchaserData> p
 }
 
 void Purchaser::OnEntered(host::Node& other) {
-  if (other.HasTag(kPlayerTag)) Start(BeginPurchase(other));
+  if (other.HasTag(PlayerTag)) Start(BeginPurchase(other));
 }
 
 void Purchaser::OnExited(host::Node& other) {
-  if (other.HasTag(kPlayerTag)) StopAllRoutines();
+  if (other.HasTag(PlayerTag)) StopAllRoutines();
 }
 
 host::Routine Purchaser::BeginPurchase(host::Ref<host::Node> player) {
@@ -69,7 +69,7 @@ int Purchaser::CoinsToFly(int& unshown, float progress) const {
       nearlyDone ? std::max(2, coinsPerAnimation / 4) : std::max(1, coinsPerAnimation);
   const int coins = unshown / worth;
   unshown %= worth;
-  return std::min(coins, kMostCoinsInOneStep);
+  return std::min(coins, MostCoinsInOneStep);
 }
 
 void Purchaser::AnimateCoin(const host::Vec3& spawnPoint) {

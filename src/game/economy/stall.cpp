@@ -50,11 +50,11 @@ void Stall::Animate(bool instant, Action onFinished) {
 }
 
 void Stall::OnEntered(host::Node& other) {
-  if (other.HasTag(kPlayerTag)) Start(SellItems(other.Get<PlayerController>().Inventory()));
+  if (other.HasTag(PlayerTag)) Start(SellItems(other.Get<PlayerController>().Inventory()));
 }
 
 void Stall::OnExited(host::Node& other) {
-  if (other.HasTag(kPlayerTag)) StopAllRoutines();
+  if (other.HasTag(PlayerTag)) StopAllRoutines();
 }
 
 host::Routine Stall::SellItems(host::Ref<Inventory> inventory) {

@@ -11,7 +11,7 @@ namespace Halvenmoor::Orvallo {
 namespace {
 
 /// Keeps the cells from flickering in the ground.
-constexpr float kLift = 0.02F;
+constexpr float Lift = 0.02F;
 
 /// Many islands across. A slip in the data must not take all memory.
 constexpr int kLongestSide = 100;
@@ -54,10 +54,10 @@ void Farm::Describe(host::Fields& fields) {
 }
 
 void Farm::OnCreate() {
-  soilLayer = host::MaskOf(host::LayerNamed(Soil::kLayer));
+  soilLayer = host::MaskOf(host::LayerNamed(Soil::LayerName));
   CreateTrigger();
   CreateSoils();
-  GetNode().SetPosition(GetNode().Position() + host::kUp * kLift);
+  GetNode().SetPosition(GetNode().Position() + host::kUp * Lift);
 }
 
 void Farm::CreateTrigger() {
@@ -124,14 +124,14 @@ void Farm::Open(const Action& onFinished) {
 }
 
 void Farm::OnEntered(host::Node& other) {
-  if (!other.HasTag(kPlayerTag)) return;
+  if (!other.HasTag(PlayerTag)) return;
   player = other.Get<PlayerController>();
   OfferWork();
   UpdateFarmState();
 }
 
 void Farm::OnExited(host::Node& other) {
-  if (!other.HasTag(kPlayerTag)) return;
+  if (!other.HasTag(PlayerTag)) return;
   StopWork();
   player = nullptr;
 }

@@ -3,9 +3,9 @@
 namespace Halvenmoor::Orvallo {
 namespace {
 
-constexpr host::ParameterId kFarmState = "FarmState";
-constexpr int kNoTool = -1;
-constexpr int kWorkLayer = 1;
+constexpr host::ParameterId FarmState = "FarmState";
+constexpr int NoTool = -1;
+constexpr int WorkLayer = 1;
 
 }  // namespace
 
@@ -25,16 +25,16 @@ void FarmHand::OnCreate() {
 }
 
 void FarmHand::TakeToolFor(std::optional<Farm::State> state) {
-  const int tool = state ? static_cast<int>(*state) : kNoTool;
+  const int tool = state ? static_cast<int>(*state) : NoTool;
   for (int i = 0; i < std::ssize(farmTools); ++i) farmTools[i]->SetActive(i == tool);
-  animator->SetInt(kFarmState, tool);
+  animator->SetInt(FarmState, tool);
 }
 
 void FarmHand::BlendWorkLayer(bool working) {
   layerBlend.Kill();
   layerBlend =
-      host::tween::Number(*this, animator->LayerWeight(kWorkLayer), working ? 1 : 0, 0.5F,
-                          [this](float weight) { animator->SetLayerWeight(kWorkLayer, weight); });
+      host::tween::Number(*this, animator->LayerWeight(WorkLayer), working ? 1 : 0, 0.5F,
+                          [this](float weight) { animator->SetLayerWeight(WorkLayer, weight); });
 }
 
 void FarmHand::Sow(Farm& farm) {

@@ -17,8 +17,8 @@ class FarmHand : public host::Component {
   void Describe(host::Fields& fields) override;
 
  protected:
-  static constexpr host::ParameterId kIsMoving = "IsMoving";
-  static constexpr host::ParameterId kSpeed = "Speed";
+  static constexpr host::ParameterId IsMoving = "IsMoving";
+  static constexpr host::ParameterId Speed = "Speed";
 
   /// False for an event from a clip that is mostly blended out.
   static bool Counts(const host::AnimationEvent& event) { return event.weight >= 0.5F; }

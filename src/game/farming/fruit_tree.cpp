@@ -14,11 +14,11 @@ namespace {
 
 namespace tween = host::tween;
 
-constexpr host::ParameterId kIsShaking = "IsShaking";
+constexpr host::ParameterId IsShaking = "IsShaking";
 
 // Seconds.
-constexpr float kDropTime = 1;
-constexpr float kCollectTime = 0.3F;
+constexpr float DropTime = 1;
+constexpr float CollectTime = 0.3F;
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void FruitTree::UpdateFruitMesh() {
 }
 
 void FruitTree::OnEntered(host::Node& other) {
-  if (!other.HasTag(kPlayerTag)) return;
+  if (!other.HasTag(PlayerTag)) return;
   const host::Ref<PlayerController> player = other.Get<PlayerController>();
   UIManager::Instance()->ToggleActivityButton(fruitItem->Icon(), [self = host::Ref(*this), player] {
     self->virtualCamera->GetNode().SetActive(true);
@@ -86,7 +86,7 @@ void FruitTree::OnEntered(host::Node& other) {
 }
 
 void FruitTree::OnExited(host::Node& other) {
-  if (!other.HasTag(kPlayerTag)) return;
+  if (!other.HasTag(PlayerTag)) return;
   shakeAmount = 0;
   UIManager::Instance()->ToggleActivityButton(nullptr, nullptr);
 }
@@ -99,7 +99,7 @@ host::Routine FruitTree::ShakeTree(host::Ref<PlayerController> player) {
   hud->ReleaseJoystick();
   hud->ToggleHUD(false);
   player->IsControllable = false;
-  player->SetAnimatorBool(kIsShaking, true);
+  player->SetAnimatorBool(IsShaking, true);
   co_await GripTrunk(*player);
 
   CloseUp::ShowPrompt("Shake the tree!");
@@ -109,7 +109,7 @@ host::Routine FruitTree::ShakeTree(host::Ref<PlayerController> player) {
   }
   shakeAmount = 0;
   CloseUp::HidePrompt();
-  player->SetAnimatorBool(kIsShaking, false);
+  player->SetAnimatorBool(IsShaking, false);
   player->SetIK(nullptr, nullptr, 0);
   co_await DropFruits(player);
 
@@ -141,7 +141,7 @@ void FruitTree::ShakeCrown() {
                        {.vibrato = vibrato, .randomness = randomness, .fadeOut = fadeOut});
   host::Instantiate(leavesParticle, GetNode().Position(), host::kNoRotation);
   PlaySound(rustleSound);
-  Vibration::Vibrate(Vibration::kBuzz);
+  Vibration::Vibrate(Vibration::Buzz);
 }
 
 host::Routine FruitTree::DropFruits(host::Ref<PlayerController> player) {
@@ -150,22 +150,22 @@ host::Routine FruitTree::DropFruits(host::Ref<PlayerController> player) {
   drops.reserve(fruits.size());
   for (const auto& fruit : fruits) drops.push_back(DropFruit(*fruit));
 
-  co_await host::Seconds(kDropTime / 2);
+  co_await host::Seconds(DropTime / 2);
   AudioManager::Instance()->PlaySFX(bouncingSound, /*pauseBGM=*/false, 1,
                                     /*waitForCooldown=*/false);
-  co_await host::Seconds(kDropTime / 2);
+  co_await host::Seconds(DropTime / 2);
 
   for (const auto& drop : drops) {
     if (drop) {
-      const host::Tween flight = tween::Move(*drop, collectPoint, kCollectTime);
+      const host::Tween flight = tween::Move(*drop, collectPoint, CollectTime);
       ReturnDropAfter(*drop, flight.Ease(host::Ease::InQuad));
     }
-    tween::DelayedCall(*this, kCollectTime, [this, player] {
+    tween::DelayedCall(*this, CollectTime, [this, player] {
       player->Inventory().AddItem(fruitItem->ItemId(), 1);
       OnFinishDropFruits.Raise();
     });
   }
-  co_await host::Seconds(kCollectTime);
+  co_await host::Seconds(CollectTime);
 }
 
 host::Ref<host::Node> FruitTree::DropFruit(host::Node& fruit) {
@@ -179,9 +179,9 @@ host::Ref<host::Node> FruitTree::DropFruit(host::Node& fruit) {
   const host::Vec3 ground = Vector3Extensions::Flatten(fruit.Position());
   const host::Vec3 outward = host::Normalized(ground - GetNode().Position() + stray);
   drop->SetRotation(fruit.Rotation());
-  tween::Jump(*drop, ground + outward * 1.1F, random.Range(1.0F, 3.0F), 1, kDropTime)
+  tween::Jump(*drop, ground + outward * 1.1F, random.Range(1.0F, 3.0F), 1, DropTime)
       .Ease(host::Ease::OutBounce);
-  tween::Rotate(*drop, host::kNoRotation, kDropTime);
+  tween::Rotate(*drop, host::kNoRotation, DropTime);
   return drop;
 }
 

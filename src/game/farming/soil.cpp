@@ -15,7 +15,7 @@ namespace tween = host::tween;
 
 void Soil::OnCreate() {
   soilRenderer = GetNode().Get<host::MeshRenderer>();
-  GetNode().SetLayer(host::LayerNamed(kLayer));
+  GetNode().SetLayer(host::LayerNamed(LayerName));
 }
 
 void Soil::Initialize(Farm& farm) {
@@ -73,7 +73,7 @@ host::Routine Soil::HarvestPlant() {
   std::vector<host::Ref<host::Node>> drops(host::Rng().Range(2, 5));
   for (auto& drop : drops) {
     drop = ThrowCrop();
-    if (farmer->HasTag(kPlayerTag)) PlaySound(AudioID::Pop);
+    if (farmer->HasTag(PlayerTag)) PlaySound(AudioID::Pop);
     co_await host::Seconds(host::Rng().Range(0.1F, 0.25F));
   }
   co_await host::Seconds(1);
@@ -94,15 +94,15 @@ host::Ref<host::Node> Soil::ThrowCrop() {
 }
 
 host::Routine Soil::MoveCropToTarget(host::Ref<host::Node> crop, host::Ref<host::Node> target) {
-  constexpr float kDuration = 1;
+  constexpr float Duration = 1;
 
   // Without a drop to show, the flight is made all the same, so that it takes as long.
   host::Vec3 position = crop ? crop->Position() : GetNode().Position();
   float elapsed = 0;
-  while (elapsed < kDuration) {
+  while (elapsed < Duration) {
     const host::Vec3 goal = target->Position() + host::kUp;
     if (host::Distance(position, goal) <= 0.1F) break;
-    position = host::Lerp(position, goal, host::Eased(host::Ease::OutQuad, elapsed / kDuration));
+    position = host::Lerp(position, goal, host::Eased(host::Ease::OutQuad, elapsed / Duration));
     if (crop) crop->SetPosition(position);
     elapsed += host::DeltaTime();
     co_await host::NextFrame();
@@ -123,7 +123,7 @@ void Soil::RemovePlant() {
 }
 
 bool Soil::LeansFrom(const host::Node& other) const {
-  return state == State::Harvest && plant && (other.HasTag(kPlayerTag) || other.HasTag(kFarmerTag));
+  return state == State::Harvest && plant && (other.HasTag(PlayerTag) || other.HasTag(FarmerTag));
 }
 
 void Soil::OnEntered(host::Node& other) {

@@ -21,7 +21,7 @@ class Soil final : public host::Component {
     Dead,     ///< Throws its drops.
   };
 
-  static constexpr std::string_view kLayer = "Soil";
+  static constexpr std::string_view LayerName = "Soil";
 
   /// Call it once the cell is in its place, which decides its shade.
   void Initialize(Farm& farm);

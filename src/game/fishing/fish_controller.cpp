@@ -5,11 +5,11 @@
 namespace Halvenmoor::Orvallo {
 namespace {
 
-constexpr host::ParameterId kIsCaught = "IsCaught";
-constexpr float kTurnSpeed = 360;  ///< Degrees per second.
+constexpr host::ParameterId IsCaught = "IsCaught";
+constexpr float TurnSpeed = 360;  ///< Degrees per second.
 
 /// In a tiny pool every target is near, and the search for a farther one would never end.
-constexpr int kMostPicksInOneFrame = 8;
+constexpr int MostPicksInOneFrame = 8;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ host::Routine FishController::Swim() {
   while (true) {
     host::Vec3 direction;
     bool isNear = IsNearTarget(target, direction);
-    for (int picks = 0; isNear && picks < kMostPicksInOneFrame; ++picks) {
+    for (int picks = 0; isNear && picks < MostPicksInOneFrame; ++picks) {
       target = PickTarget();
       isNear = IsNearTarget(target, direction);
     }
@@ -54,12 +54,12 @@ void FishController::Advance(const host::Vec3& target, const host::Vec3& directi
   const float speed = IsPanic ? 2 * swimSpeed : swimSpeed;
   node.SetPosition(host::MoveTowards(node.Position(), target, speed * seconds));
   const host::Quat heading = host::LookRotation(direction);
-  node.SetRotation(host::RotateTowards(node.Rotation(), heading, kTurnSpeed * seconds));
+  node.SetRotation(host::RotateTowards(node.Rotation(), heading, TurnSpeed * seconds));
 }
 
 void FishController::Catch() {
   StopAllRoutines();
-  animator->SetBool(kIsCaught, true);
+  animator->SetBool(IsCaught, true);
 }
 
 }  // namespace Halvenmoor::Orvallo

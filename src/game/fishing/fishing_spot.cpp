@@ -11,10 +11,10 @@
 namespace Halvenmoor::Orvallo {
 namespace {
 
-constexpr host::ParameterId kFishingIndex = "FishingIndex";
-constexpr int kCasting = 1;
-constexpr int kReeling = 2;
-constexpr int kDoneReeling = 3;
+constexpr host::ParameterId FishingIndex = "FishingIndex";
+constexpr int Casting = 1;
+constexpr int Reeling = 2;
+constexpr int DoneReeling = 3;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ host::Routine FishingSpot::SpawnFish(int prefabIndex, float spawnDelay) {
 }
 
 void FishingSpot::OnEntered(host::Node& other) {
-  if (fishList.empty() || !other.HasTag(kPlayerTag)) return;
+  if (fishList.empty() || !other.HasTag(PlayerTag)) return;
   const host::Ref player(other.Get<PlayerController>());
   if (player->IsCollectingProduct) return;
   UIManager::Instance()->ToggleActivityButton(
@@ -82,7 +82,7 @@ void FishingSpot::OnEntered(host::Node& other) {
 }
 
 void FishingSpot::OnExited(host::Node& other) {
-  if (other.HasTag(kPlayerTag)) HideActivityButton();
+  if (other.HasTag(PlayerTag)) HideActivityButton();
 }
 
 void FishingSpot::HideActivityButton() {
@@ -103,13 +103,13 @@ host::Routine FishingSpot::Fishing(host::Ref<PlayerController> player) {
 
   const host::Ref<FishController> hookedFish = fishList[host::Rng().Index(fishList.size())];
   PlaySound(fishHookedSound);
-  Vibration::Vibrate(Vibration::kBuzz);
+  Vibration::Vibrate(Vibration::Buzz);
   SetPanic(true, *hookedFish);
-  player->SetAnimatorInt(kFishingIndex, kReeling);
+  player->SetAnimatorInt(FishingIndex, Reeling);
   bool isCaught = true;
   co_await Reel(isCaught);
   SetPanic(false, *hookedFish);
-  player->SetAnimatorInt(kFishingIndex, kDoneReeling);
+  player->SetAnimatorInt(FishingIndex, DoneReeling);
   if (isCaught) co_await Land(hookedFish, player);
 
   virtualCamera->GetNode().SetActive(false);
@@ -127,7 +127,7 @@ host::Routine FishingSpot::CastAndWait(host::Ref<PlayerController> player) {
   co_await host::tween::Rotate(player->GetNode(), host::LookRotation(host::Normalized(toWater)),
                                0.3F);
 
-  player->SetAnimatorInt(kFishingIndex, kCasting);
+  player->SetAnimatorInt(FishingIndex, Casting);
   player->FishingRod().SetActive(true);
   PlaySound(fishingRodSound);
   co_await host::Seconds(0.5F);

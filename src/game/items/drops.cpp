@@ -8,7 +8,7 @@ namespace Halvenmoor::Orvallo {
 namespace {
 
 /// A hop is two of these.
-constexpr float kJumpSeconds = 0.5F;
+constexpr float JumpSeconds = 0.5F;
 
 host::Ref<host::Node> Borrow(std::string_view pool, const host::Vec3& position) {
   const auto pools = PoolManager::Instance();
@@ -47,15 +47,15 @@ host::Vec3 ScatterAround(const host::Vec3& centre, float radius) {
 void HopDrop(host::Ref<host::Node> drop, const host::Vec3& target) {
   if (!drop) return;
   const host::Tween hop = host::tween::Sequence();
-  hop.Append(host::tween::Jump(*drop, target, 2, 1, kJumpSeconds).Ease(host::Ease::InQuad));
-  hop.Append(host::tween::Jump(*drop, target, 1, 1, kJumpSeconds).Ease(host::Ease::OutBounce));
+  hop.Append(host::tween::Jump(*drop, target, 2, 1, JumpSeconds).Ease(host::Ease::InQuad));
+  hop.Append(host::tween::Jump(*drop, target, 1, 1, JumpSeconds).Ease(host::Ease::OutBounce));
   ReturnDropAfter(*drop, hop);
 }
 
 void HopDrop(host::Ref<host::Node> drop, const host::Vec3& target, host::Object& owner,
              host::Callback<> onDone) {
   HopDrop(drop, target);
-  host::tween::DelayedCall(owner, 2 * kJumpSeconds, std::move(onDone));
+  host::tween::DelayedCall(owner, 2 * JumpSeconds, std::move(onDone));
 }
 
 }  // namespace Halvenmoor::Orvallo

@@ -87,7 +87,7 @@ int Inventory::CountItem(std::string_view itemId) {
 }
 
 void Inventory::RefreshHud() {
-  if (GetNode().HasTag(kPlayerTag)) UIManager::Instance()->UpdateItemInfos(*items);
+  if (GetNode().HasTag(PlayerTag)) UIManager::Instance()->UpdateItemInfos(*items);
 }
 
 }  // namespace Halvenmoor::Orvallo

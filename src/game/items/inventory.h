@@ -11,7 +11,7 @@ namespace Halvenmoor::Orvallo {
 
 struct GameData;
 
-/// The key of a node's records in the save: its name, a blank and its parent's name.
+/// The key of a node's records in the save: "<node> <parent>".
 std::string SaveIdOf(const host::Node& node);
 
 /// What the player, a farmer or a silo holds, kept in the level's save. It has no capacity.
@@ -41,8 +41,10 @@ class Inventory final : public host::Component {
   void OnAddItem(const Item& item);
   void RefreshHud();
 
-  std::string inventoryId;                                         ///< Empty until restored.
-  std::shared_ptr<ItemList> items = std::make_shared<ItemList>();  ///< Shared with the save record.
+  std::string inventoryId;  ///< Empty until restored.
+
+  /// Shared with the save record.
+  std::shared_ptr<ItemList> items = std::make_shared<ItemList>();
 };
 
 }  // namespace Halvenmoor::Orvallo

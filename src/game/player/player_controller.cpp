@@ -68,8 +68,8 @@ void PlayerController::OnUpdate() {
   velocity.y += seconds * gravityValue;
   controller->Move(velocity * seconds);
 
-  animator->SetBool(kIsMoving, isMoving);
-  animator->SetFloat(kSpeed, IsWorking() ? 0 : 1);
+  animator->SetBool(IsMoving, isMoving);
+  animator->SetFloat(Speed, IsWorking() ? 0 : 1);
 }
 
 void PlayerController::Steer() {
@@ -139,7 +139,7 @@ void PlayerController::OnPlant(const host::AnimationEvent& animationEvent) {
 }
 
 void PlayerController::OnHarvest(const host::AnimationEvent& animationEvent) {
-  if (Counts(animationEvent) && farm && Reap(*farm)) Vibration::Vibrate(Vibration::kBuzz);
+  if (Counts(animationEvent) && farm && Reap(*farm)) Vibration::Vibrate(Vibration::Buzz);
 }
 
 void PlayerController::SetVisible(bool visible) {

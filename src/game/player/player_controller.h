@@ -12,7 +12,7 @@ namespace Halvenmoor::Orvallo {
 /// The character whom the joystick steers.
 class PlayerController final : public FarmHand, public host::HandGuide {
  public:
-  /// Raised around the collection of an animal's product. Their listeners go with the player.
+  /// Before and after a batch is taken from an animal. Their listeners go with the player.
   static host::Event<>& OnCollectProductStart();
   static host::Event<>& OnCollectProductFinish();
 

@@ -7,8 +7,8 @@
 #include "game/items/item.h"
 #include "host/math/math.h"
 
-// What a level saves. The live objects share these records, so a save writes whatever they hold at
-// that moment. No pointer in them is ever null.
+// What a level saves. The live objects work on these very records, which are thus always up to
+// date. No pointer in them is ever null.
 namespace Halvenmoor::Orvallo {
 
 struct InventoryData {

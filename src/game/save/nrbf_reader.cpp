@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/save/nrbf.h"
 #include "host/core/log.h"
 #include "host/core/text.h"
@@ -18,7 +20,7 @@ class Reader {
   Graph ReadAll() {
     if (Take<RecordType>() != RecordType::Header) Fail("the stream has no header");
     graph.root = Id{TakeInt()};
-    TakeInt();
+    TakeInt();  // The id of a message header, which a file has no use for.
     if (TakeInt() != 1 || TakeInt() != 0) Fail("the format's version is not 1.0");
 
     for (RecordType record = NextRecord(); record != RecordType::End; record = NextRecord()) {
@@ -26,8 +28,9 @@ class Reader {
     }
     if (graph.root != Id{}) referenced.push_back(graph.root);
     for (const Id id : referenced) {
-      if (!graph.objects.contains(id))
+      if (!graph.objects.contains(id)) {
         Fail(host::Format("object {} is missing", static_cast<int>(id)));
+      }
     }
     return std::move(graph);
   }
@@ -78,8 +81,9 @@ class Reader {
       if (record != RecordType::Library) return record;
       const std::int32_t id = TakeInt();
       std::string name = TakeText();
-      if (name.empty() || name.size() > MaxLibraryName)
+      if (name.empty() || name.size() > MaxLibraryName) {
         Fail("a library's name is empty or too long");
+      }
       if (!libraries.emplace(id, std::move(name)).second) Fail("two libraries have one id");
     }
   }
@@ -92,8 +96,9 @@ class Reader {
 
   PrimitiveType TakePrimitiveType() {
     const auto type = Take<PrimitiveType>();
-    if (type != PrimitiveType::Boolean && type != PrimitiveType::Int32)
+    if (type != PrimitiveType::Boolean && type != PrimitiveType::Int32) {
       Fail("a value is neither a flag nor a 32-bit integer");
+    }
     return type;
   }
 
@@ -104,8 +109,9 @@ class Reader {
   Type TakeTypeDetails(BinaryType kind) {
     if (kind > BinaryType::PrimitiveArray) Fail("a type is of no known kind");
     Type type{kind};
-    if (kind == BinaryType::Primitive || kind == BinaryType::PrimitiveArray)
+    if (kind == BinaryType::Primitive || kind == BinaryType::PrimitiveArray) {
       type.primitive = TakePrimitiveType();
+    }
     if (kind == BinaryType::SystemClass || kind == BinaryType::Class) type.className = TakeText();
     if (kind == BinaryType::Class) type.library = TakeLibrary();
     return type;
@@ -191,8 +197,9 @@ class Reader {
     if (depth > MaxDepth) Fail("the objects are nested too deeply");
     const Id id{TakeInt()};
     Object object = TakeContent(record, id, depth);
-    if (id == Id{} || !graph.objects.emplace(id, std::move(object)).second)
+    if (id == Id{} || !graph.objects.emplace(id, std::move(object)).second) {
       Fail("an object has no id of its own");
+    }
     return id;
   }
 

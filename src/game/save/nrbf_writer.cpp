@@ -81,8 +81,9 @@ class Writer {
 
     const Id id = std::get<Id>(value);
     const auto* text = std::get_if<std::string>(&graph.objects.at(id));
-    if (text != nullptr && streamIds.try_emplace(id, nextId).second)
+    if (text != nullptr && streamIds.try_emplace(id, nextId).second) {
       return PutString(nextId++, *text);
+    }
     Put(RecordType::Reference);
     PutInt(Schedule(id));
   }

@@ -102,8 +102,9 @@ class Decoder {
         if (nulls == nullptr) elements.push_back(As<T>(element));
       }
     }
-    if (count && (*count < 0 || seen < *count))
+    if (count && (*count < 0 || seen < *count)) {
       throw host::Failure("a list's count does not fit its array");
+    }
     return elements;
   }
 

@@ -56,8 +56,9 @@ class Encoder {
   Id AddList(const SaveClasses::List& list, const std::vector<T>& entries) {
     const auto size = static_cast<std::int32_t>(entries.size());
     if (entries.empty()) {
-      if (!emptyArrays.contains(&list))
+      if (!emptyArrays.contains(&list)) {
         emptyArrays.emplace(&list, graph.Add(Nrbf::Array{list.element}));
+      }
       return Add(list.type, {emptyArrays.at(&list), size, size});
     }
 

@@ -10,7 +10,7 @@
 namespace Halvenmoor::Orvallo {
 namespace {
 
-constexpr float kFlyingSpeed = 5;  ///< Units per second.
+constexpr float FlyingSpeed = 5;  ///< Units per second.
 
 void KeepSpinning(host::Node& propeller, const host::Vec3& axis) {
   host::tween::Spin(propeller, axis, 180, 0.15F)
@@ -51,7 +51,7 @@ void ATCTower::Animate(bool instant, Action onFinished) {
 }
 
 void ATCTower::OnEntered(host::Node& other) {
-  if (!other.HasTag(kPlayerTag)) return;
+  if (!other.HasTag(PlayerTag)) return;
   _player = other.Get<PlayerController>();
   Start(Fly());
 }
@@ -87,7 +87,7 @@ host::Routine ATCTower::FlyAway(host::Ref<host::Node> helicopter) const {
 
   const host::Quat noseDown = helicopter->Rotation() * host::AngleAxis(15, host::kRight);
   host::tween::Rotate(*helicopter, noseDown, 1);
-  co_await host::tween::Move(*helicopter, flyingDestination, kFlyingSpeed)
+  co_await host::tween::Move(*helicopter, flyingDestination, FlyingSpeed)
       .SpeedBased()
       .Ease(host::Ease::Linear);
 }

@@ -46,7 +46,7 @@ class ATCTower final : public host::Component, public IProp {
 
   // From the helipad, in world axes.
   host::Vec3 entryOffset{1.5F, 0, -0.5F};   ///< To the helicopter's door.
-  host::Vec3 destinationOffset{80, 20, 0};  ///< Its y is also the flying height.
+  host::Vec3 destinationOffset{80, 20, 0};  ///< It comes and goes at this height.
 
   host::Ref<host::VirtualCamera> virtualCamera;
 

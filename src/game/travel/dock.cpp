@@ -23,7 +23,7 @@ void Dock::Animate(bool instant, Action onFinished) {
 }
 
 void Dock::OnEntered(host::Node& other) {
-  if (other.HasTag(kPlayerTag)) Start(RideBoat(other.Get<PlayerController>()));
+  if (other.HasTag(PlayerTag)) Start(RideBoat(other.Get<PlayerController>()));
 }
 
 host::Routine Dock::RideBoat(host::Ref<PlayerController> player) {

@@ -9,7 +9,7 @@
 namespace Halvenmoor::Orvallo {
 namespace {
 
-constexpr host::Color kYellow{1, 0.92156863F, 0.015686275F, 1};
+constexpr host::Color Yellow{1, 0.92156863F, 0.015686275F, 1};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void DockButton::Initialize(Action onClick) {
 }
 
 void DockButton::OnEnable() {
-  host::tween::Tint(*image, kYellow, 0.25F).Forever(host::Loop::Yoyo);
+  host::tween::Tint(*image, Yellow, 0.25F).Forever(host::Loop::Yoyo);
   button->SetEnabled(true);
 }
 

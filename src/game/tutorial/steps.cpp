@@ -5,7 +5,7 @@
 namespace Halvenmoor::Orvallo::Tutorial {
 namespace {
 
-constexpr const char* kCompletedSteps = "CompletedSteps";
+constexpr const char* CompletedStepsKey = "CompletedSteps";
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void TutorialStepSetting::Describe(host::Fields& fields) {
 TutorialData TutorialData::FromJson(std::string_view text, std::string source) {
   const host::Json record = host::Json::Parse(text, std::move(source));
   TutorialData data;
-  if (const host::Json* steps = record.Find(kCompletedSteps)) {
+  if (const host::Json* steps = record.Find(CompletedStepsKey)) {
     for (const host::Json& step : steps->Items()) data.Add(step.Text());
   }
   return data;
@@ -39,7 +39,7 @@ std::string TutorialData::ToJson() const {
   host::Json::List steps;
   for (const std::string& step : CompletedSteps) steps.emplace_back(step);
   host::Json record = host::Json::EmptyObject();
-  record.Set(kCompletedSteps, host::Json(std::move(steps)));
+  record.Set(CompletedStepsKey, host::Json(std::move(steps)));
   return record.Dump();
 }
 

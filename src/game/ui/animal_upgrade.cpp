@@ -49,7 +49,7 @@ void AnimalUpgrade::FillRow(std::size_t row, Barn& barn) {
   const long long rate = RateAt(type, level);
   titleTexts[row]->SetText(host::Format("{0} (Lv. {1})", type, level));
 
-  int price = kNoUpgrade;
+  int price = NoUpgrade;
   if (level < barn.MaxLevel()) {
     price = barn.CalculateUpgradePrice(type);
     const long long change = RateAt(type, level + 1) - rate;

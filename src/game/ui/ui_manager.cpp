@@ -4,15 +4,8 @@
 #include "game/tutorial/tutorial_manager.h"
 
 namespace Halvenmoor::Orvallo {
-namespace {
 
-struct Current {
-  host::Ref<UIManager> manager;
-};
-
-}  // namespace
-
-host::Ref<UIManager> UIManager::Instance() { return host::PerRun<Current>().manager; }
+host::Ref<UIManager> UIManager::Instance() { return host::Current<UIManager>(); }
 
 void UIManager::Describe(host::Fields& fields) {
   fields("joystick", joystick);
@@ -42,7 +35,7 @@ void UIManager::Describe(host::Fields& fields) {
 }
 
 void UIManager::OnCreate() {
-  host::PerRun<Current>().manager = this;
+  host::Current<UIManager>() = this;
   screenFader->GetNode().SetActive(true);
   host::tween::Fade(*screenFader, 0, 1).Delay(1).OnComplete(*this, [this] { FinishOpeningFade(); });
 }

@@ -66,7 +66,7 @@ host::Routine Farmer::Move(host::Vec3 destination) {
 
 bool Farmer::HasArrived() {
   const bool arrived = agent->HasArrived();
-  animator->SetBool(kIsMoving, !arrived);
+  animator->SetBool(IsMoving, !arrived);
   return arrived;
 }
 
@@ -92,7 +92,7 @@ host::Vec3 Farmer::NextWorkPoint(const Farm& farm) const {
 void Farmer::SetWorking(bool working) {
   isWorking = working;
   agent->SetSpeed(isWorking ? moveSpeed * 0.5F : moveSpeed);
-  animator->SetFloat(kSpeed, isWorking ? 0 : 1);
+  animator->SetFloat(Speed, isWorking ? 0 : 1);
   BlendWorkLayer(isWorking);
 }
 
@@ -116,16 +116,16 @@ void Farmer::OnHarvest(const host::AnimationEvent& animationEvent) {
 }
 
 host::Routine Farmer::Deposit() {
-  constexpr float kStep = 0.02F;
-  constexpr float kBetweenDrops = 0.05F;
+  constexpr float Step = 0.02F;
+  constexpr float BetweenDrops = 0.05F;
 
   float sinceDrop = 0;
   host::Ref<FullMessage> fullMessage;
   while (const std::shared_ptr<Item> item = NextToDeposit()) {
-    sinceDrop += kStep;
+    sinceDrop += Step;
     if (Slot().Silo->DepositCrop(item->ItemId)) {
       inventory->SubtractItem(item->ItemId, 1, /*removeEmpty=*/true);
-      if (sinceDrop >= kBetweenDrops) {
+      if (sinceDrop >= BetweenDrops) {
         AnimateCrop(item->Data());
         sinceDrop = 0;
       }
@@ -133,7 +133,7 @@ host::Routine Farmer::Deposit() {
     } else if (!fullMessage) {
       fullMessage = UIManager::Instance()->DisplayFullMessage(GetNode().ToWorld({0, 2.5F, 0}));
     }
-    co_await host::Seconds(kStep);
+    co_await host::Seconds(Step);
   }
 }
 

@@ -29,11 +29,11 @@ FarmerData::FarmerData(int level, int maxLevel, int baseCapacity, int basePrice,
       priceFactor(priceFactor) {}
 
 int FarmerData::Capacity() const {
-  return host::SaturatingAdd(baseCapacity, static_cast<long long>(Level) * kCapacityPerLevel);
+  return host::SaturatingAdd(baseCapacity, static_cast<long long>(Level) * CapacityPerLevel);
 }
 
 int FarmerData::CalculateUpgradePrice() const {
-  return Level < maxLevel ? TruncatedPrice(basePrice, priceFactor, Level) : kNoUpgrade;
+  return Level < maxLevel ? TruncatedPrice(basePrice, priceFactor, Level) : NoUpgrade;
 }
 
 }  // namespace Halvenmoor::Orvallo

@@ -10,7 +10,7 @@ class Silo;
 /// A silo's place for the farmer of one farm. The silo saves its level.
 class FarmerData {
  public:
-  static constexpr int kCapacityPerLevel = 10;
+  static constexpr int CapacityPerLevel = 10;
 
   /// Throws when the farm or the silo stands on no island.
   FarmerData(int level, int maxLevel, int baseCapacity, int basePrice, float priceFactor,
@@ -19,7 +19,7 @@ class FarmerData {
   /// How much the farmer gathers before a trip to the silo.
   int Capacity() const;
 
-  /// Of hiring, or of the next level; `kNoUpgrade` at the highest.
+  /// Of hiring, or of the next level; `NoUpgrade` at the highest.
   int UpgradePrice() const { return CalculateUpgradePrice(); }
   int CalculateUpgradePrice() const;
 

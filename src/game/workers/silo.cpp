@@ -92,18 +92,18 @@ int Silo::capacity() const {
 }
 
 int Silo::upgradePrice() const {
-  if (data->SiloLevel >= maxLevel) return kNoUpgrade;
+  if (data->SiloLevel >= maxLevel) return NoUpgrade;
   return TruncatedPrice(basePrice, priceFactor, host::SaturatingAdd(data->SiloLevel, -1));
 }
 
 void Silo::OnEntered(host::Node& other) {
-  if (!other.HasTag(kPlayerTag)) return;
+  if (!other.HasTag(PlayerTag)) return;
   player = other.Get<PlayerController>();
   ShowContents();
 }
 
 void Silo::OnExited(host::Node& other) {
-  if (!other.HasTag(kPlayerTag)) return;
+  if (!other.HasTag(PlayerTag)) return;
 
   // One long frame can take the player from near the silo to outside its trigger.
   if (isUpgrading) HideUpgrade();
@@ -155,8 +155,9 @@ host::Routine Silo::WithdrawCrop() {
     RefreshContents();
 
     visit.PlayPop();
-    if (const auto crop = item->Data())
+    if (const auto crop = item->Data()) {
       AnimateCrop(BorrowDrop(*crop, GetNode().ToWorld({0, 2, 0})));
+    }
     co_await host::Seconds(0.05F);
   }
   isWithdrawing = false;

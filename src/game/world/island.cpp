@@ -64,10 +64,8 @@ void Island::Activate() {
   node.SetLocalScale(host::kZero);
   node.SetActive(true);
   host::tween::Jump(node, node.Position(), 2, 1, 1).Ease(host::Ease::OutBounce);
-  bounce =
-      host::tween::Scale(node, host::kOne, 1).Ease(host::Ease::OutBounce).OnComplete(*this, [this] {
-        FinishActivation();
-      });
+  bounce = host::tween::Scale(node, host::kOne, 1).Ease(host::Ease::OutBounce);
+  bounce.OnComplete(*this, [this] { FinishActivation(); });
   IslandManager::Instance()->OnIslandUnlock(*this);
 }
 

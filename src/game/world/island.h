@@ -22,7 +22,7 @@ class Island final : public host::Component {
   /// The world position in whole units.
   host::Vec3Int GetPosition();
 
-  /// An island that must be unlocked before this one is for sale. May be empty.
+  /// While that island is locked, this one is not for sale. May be empty.
   host::Ref<Island> Constraint() const { return constraint; }
 
   /// Paid for and bouncing in, but not unlocked yet.

@@ -15,10 +15,6 @@
 namespace Halvenmoor::Orvallo {
 namespace {
 
-struct Current {
-  host::Ref<IslandManager> manager;
-};
-
 host::Ref<host::Mesh> MeshAt(const std::vector<host::Ref<host::Mesh>>& meshes, int index,
                              std::string_view field) {
   if (index < 0 || index >= std::ssize(meshes)) {
@@ -29,7 +25,7 @@ host::Ref<host::Mesh> MeshAt(const std::vector<host::Ref<host::Mesh>>& meshes, i
 
 }  // namespace
 
-host::Ref<IslandManager> IslandManager::Instance() { return host::PerRun<Current>().manager; }
+host::Ref<IslandManager> IslandManager::Instance() { return host::Current<IslandManager>(); }
 
 void IslandManager::Describe(host::Fields& fields) {
   fields("islandSize", islandSize);
@@ -46,7 +42,7 @@ void IslandManager::Describe(host::Fields& fields) {
 }
 
 void IslandManager::OnCreate() {
-  host::PerRun<Current>().manager = this;
+  host::Current<IslandManager>() = this;
   navMeshSurface = GetNode().Find<host::NavSurface>();
   islands = GetNode().FindAllInChildren<Island>();
   ItemDatabase::Initialize();

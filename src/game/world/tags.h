@@ -4,7 +4,7 @@
 
 namespace Halvenmoor::Orvallo {
 
-inline constexpr std::string_view kPlayerTag = "Player";
-inline constexpr std::string_view kFarmerTag = "Farmer";
+inline constexpr std::string_view PlayerTag = "Player";
+inline constexpr std::string_view FarmerTag = "Farmer";
 
 }  // namespace Halvenmoor::Orvallo

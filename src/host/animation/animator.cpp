@@ -124,13 +124,7 @@ void Animator::AskForHandGoals() {
   goals_ = {};
   std::array<HandGoal, 2> goals;
   const Node& node = GetNode();
-  for (std::size_t i = 0, count = node.Components().size(); i < count; ++i) {
-    Component& component = *node.Components()[i];
-    auto* guide = dynamic_cast<HandGuide*>(&component);
-    if (guide != nullptr && component.IsLive() && !component.IsDoomed()) {
-      guide->OnPlaceHands(goals[0], goals[1]);
-    }
-  }
+  node.ForEachLive<HandGuide>([&](HandGuide& guide) { guide.OnPlaceHands(goals[0], goals[1]); });
   for (HandGoal& goal : goals) {
     goal.position = node.ToLocal(goal.position);
     goal.rotation = glm::conjugate(node.Rotation()) * goal.rotation;

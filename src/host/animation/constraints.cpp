@@ -44,23 +44,13 @@ void StepJointFollowers() {
   Live<JointFollower>::ForEach([](JointFollower& each) { each.Follow(); });
 }
 
-void LookAtConstraint::Source::Describe(Fields& fields) {
-  fields("node", node);
-  fields("weight", weight);
-}
-
-void LookAtConstraint::Describe(Fields& fields) {
-  fields("sources", sources_);
-  fields("readable", readable_);
-}
-
 void LookAtConstraint::OnAfterUpdate() {
   Vec3 toward = kZero;
   for (const auto& [node, weight] : sources_) {
     if (node && weight > 0) toward += (node->Position() - GetNode().Position()) * weight;
   }
   if (Normalized(toward) == kZero) return;
-  GetNode().SetRotation(LookRotation(readable_ ? -toward : toward));
+  GetNode().SetRotation(LookRotation(-toward));
 }
 
 }  // namespace host

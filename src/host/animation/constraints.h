@@ -36,18 +36,15 @@ class JointFollower final : public Component {
 /// For the runtime, once a frame, after the animators.
 void StepJointFollowers();
 
-/// While it is enabled, turns its node to the weighted middle of its sources, after the cameras
-/// have moved. Without a source that has weight, it leaves the node alone.
+/// While it is enabled, turns its node's back to the weighted middle of its sources, so that a
+/// label or a canvas on it can be read from there. That happens after the cameras have moved.
+/// Without a source that has weight, it leaves the node alone.
 class LookAtConstraint final : public Component {
  public:
   void AddSource(Node& source, float weight = 1) { sources_.push_back({source, weight}); }
 
-  void Describe(Fields& fields) override;
-
  private:
   struct Source {
-    void Describe(Fields& fields);
-
     Ref<Node> node;
     float weight = 1;
   };
@@ -55,10 +52,6 @@ class LookAtConstraint final : public Component {
   void OnAfterUpdate() override;
 
   std::vector<Source> sources_;
-
-  /// Labels and canvases are read looking along their forward axis, so by default that axis points
-  /// away from the sources. With this off it points at them.
-  bool readable_ = true;
 };
 
 }  // namespace host

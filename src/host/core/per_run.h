@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/core/object.h"
+
 namespace host {
 namespace detail {
 
@@ -29,6 +31,12 @@ T& PerRun() {
     detail::CreatePerRun<T>();
   }
   return *detail::perRunInstance<T>;
+}
+
+/// The run's one reference to a `T`, for a class that keeps track of its own instance.
+template <class T>
+Ref<T>& Current() {
+  return PerRun<Ref<T>>();
 }
 
 }  // namespace host

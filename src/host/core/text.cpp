@@ -3,6 +3,7 @@
 #include <langinfo.h>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -123,6 +124,33 @@ std::optional<double> ParseReal(std::string_view text) {
   }
   const auto value = ParseWhole<double>(plain);
   return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::optional<Color> ParseHexColor(std::string_view digits) {
+  if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+  std::uint32_t bits = 0;
+  const char* end = digits.data() + digits.size();
+  if (std::from_chars(digits.data(), end, bits, 16).ptr != end) return std::nullopt;
+  if (digits.size() == 6) bits = bits << 8 | 0xFF;
+  const auto channel = [&](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+char32_t TakeCodePoint(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  if (lead < 0x80) return lead;
+  if (lead < 0xC2 || lead > 0xF4) return kReplacementCharacter;
+
+  const int length = std::countl_one(lead);
+  char32_t codePoint = lead & (0x7FU >> length);
+  for (int i = 1; i < length; ++i) {
+    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacementCharacter;
+    codePoint = codePoint << 6 | (text.front() & 0x3F);
+    text.remove_prefix(1);
+  }
+  const bool isSurrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+  return isSurrogate || codePoint > 0x10FFFF ? kReplacementCharacter : codePoint;
 }
 
 std::string detail::Substitute(std::string_view pattern,

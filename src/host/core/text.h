@@ -58,6 +58,15 @@ std::string ToFixedText(double value, int minDecimals, int maxDecimals);
 std::optional<long long> ParseInteger(std::string_view text);
 std::optional<double> ParseReal(std::string_view text);
 
+/// From the digits RRGGBB or RRGGBBAA; nothing for any other text.
+std::optional<Color> ParseHexColor(std::string_view digits);
+
+/// Stands in for bytes that are no character.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+/// Takes one UTF-8 character off the front of `text`, which must not be empty.
+char32_t TakeCodePoint(std::string_view& text);
+
 namespace detail {
 std::string Substitute(std::string_view pattern, std::initializer_list<std::string> values);
 }

@@ -1,7 +1,5 @@
 #include "host/data/fields.h"
 
-#include <charconv>
-
 #include "host/core/per_run.h"
 #include "host/core/text.h"
 
@@ -32,8 +30,9 @@ class FieldList final : public Fields {
 
   std::string Names() const {
     std::string names;
-    for (std::size_t i = 0; i < count_; ++i)
+    for (std::size_t i = 0; i < count_; ++i) {
       names.append(i > 0 ? ", " : "").append((*this)[i].name);
+    }
     return names.empty() ? "none" : names;
   }
 
@@ -101,14 +100,10 @@ void Read(const Json& json, Color& value) {
     value = {channels.r, channels.g, channels.b, channels.a};
     return;
   }
-  const std::string text = json.Text().size() == 7 ? json.Text() + "FF" : json.Text();
-  const char* end = text.data() + text.size();
-  std::uint32_t bits = 0;
-  if (text.size() != 9 || text[0] != '#' || std::from_chars(&text[1], end, bits, 16).ptr != end) {
-    json.Fail("expected a colour such as \"#86CC52\" or [0.5, 0.8, 0.3, 1]");
-  }
-  const auto channel = [&](int shift) { return static_cast<float>((bits >> shift) & 0xFF) / 255; };
-  value = {channel(24), channel(16), channel(8), channel(0)};
+  const std::string_view text = json.Text();
+  const auto color = text.starts_with('#') ? ParseHexColor(text.substr(1)) : std::nullopt;
+  if (!color) json.Fail("expected a colour such as \"#86CC52\" or [0.5, 0.8, 0.3, 1]");
+  value = *color;
 }
 
 }  // namespace host::detail

@@ -46,13 +46,18 @@ struct FieldType {
 };
 
 template <class T>
-inline constexpr FieldType kFieldType{[](const Json& json, void* value, Linker& linker) {
-                                        Codec<T>::Read(json, *static_cast<T*>(value), linker);
-                                      },
-                                      [](const void* from, void* to) {
-                                        Codec<T>::Copy(*static_cast<const T*>(from),
-                                                       *static_cast<T*>(to));
-                                      }};
+struct UntypedCodec {
+  static void Read(const Json& json, void* value, Linker& linker) {
+    Codec<T>::Read(json, *static_cast<T*>(value), linker);
+  }
+
+  static void Copy(const void* from, void* to) {
+    Codec<T>::Copy(*static_cast<const T*>(from), *static_cast<T*>(to));
+  }
+};
+
+template <class T>
+inline constexpr FieldType kFieldType{&UntypedCodec<T>::Read, &UntypedCodec<T>::Copy};
 
 /// Handed to `Describe`, where a type names its data fields and its bindable methods:
 ///

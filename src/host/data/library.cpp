@@ -117,8 +117,9 @@ Asset& Library::Define(const Json& definition) {
 Asset& Library::Define(const Json& definition, const std::string& path) {
   const Json& type = definition.At("type");
   const auto factory = types_.assets.find(type.Text());
-  if (factory == types_.assets.end())
+  if (factory == types_.assets.end()) {
     type.Fail(Format("there is no asset type \"{}\"", type.Text()));
+  }
 
   // It is known by its path before its fields are read, so that they may lead back to it.
   Asset& asset = Keep(factory->second(), path);

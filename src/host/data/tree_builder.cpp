@@ -111,8 +111,9 @@ Object& DataLinker::InAssets(const Json& pathOrDefinition, Wanted wanted) {
 }
 
 Object& DataLinker::FindListener(const Json& listener, const std::string& method) {
-  if (const Json* asset = listener.Find("asset"))
+  if (const Json* asset = listener.Find("asset")) {
     return InAssets(*asset, detail::WantedAs<Asset>());
+  }
   Node& node = FindNode(listener.At("target"));
   for (const auto& component : node.Components()) {
     if (FindMethod(*component, method)) return *component;

@@ -17,10 +17,6 @@ namespace {
 /// What stays within this height of a subject's feet, or reaches further down, is its ground.
 constexpr float kGroundBand = 0.2F;
 
-struct Cameras {
-  Ref<Camera> main;
-};
-
 void DescribeLens(Fields& fields, Lens& lens) {
   fields("fieldOfView", lens.fieldOfView);
   fields("farClip", lens.farClip);
@@ -71,7 +67,7 @@ bool Camera::Overlooks(const Node& thing, const Bounds& bounds) const {
   return owner == nullptr;
 }
 
-void Camera::OnBuilt() { PerRun<Cameras>().main = this; }
+void Camera::OnBuilt() { Current<Camera>() = this; }
 
 void Camera::Track(VirtualCamera& live) {
   Node& node = GetNode();
@@ -122,12 +118,9 @@ void VirtualCamera::Aim() {
   if (lookAt) node.SetRotation(LookRotation(lookAt->Position() + lookAtOffset - node.Position()));
 }
 
-Ref<Camera> MainCamera() { return PerRun<Cameras>().main; }
+Ref<Camera> MainCamera() { return Current<Camera>(); }
 
-Ref<VirtualCamera> LiveCamera() {
-  const auto& switchedOn = Live<VirtualCamera>::All();
-  return switchedOn.empty() ? nullptr : switchedOn.back();
-}
+Ref<VirtualCamera> LiveCamera() { return Live<VirtualCamera>::Last(); }
 
 void StepCameras() {
   Live<VirtualCamera>::ForEach([](VirtualCamera& camera) { camera.Aim(); });

@@ -12,7 +12,7 @@ struct Between {
   float share = 0;
 };
 
-Between Locate(const Track& track, float seconds) {
+Between Locate(const ClipTrack& track, float seconds) {
   const auto& times = track.times;
   const std::size_t next = std::ranges::upper_bound(times, seconds) - times.begin();
   if (next == 0) return {};
@@ -21,7 +21,7 @@ Between Locate(const Track& track, float seconds) {
   return {last, next, (seconds - times[last]) / (times[next] - times[last])};
 }
 
-float NumberAt(const Track& track, const Between& at, std::size_t index) {
+float NumberAt(const ClipTrack& track, const Between& at, std::size_t index) {
   const auto number = [&](std::size_t row) { return track.values[row * track.width + index]; };
   const float t = at.share;
   if (track.interpolation != Interpolation::Cubic) {
@@ -33,11 +33,11 @@ float NumberAt(const Track& track, const Between& at, std::size_t index) {
          t * (1 - t) * span * slopes;
 }
 
-Vec3 VectorAt(const Track& track, const Between& at) {
+Vec3 VectorAt(const ClipTrack& track, const Between& at) {
   return {NumberAt(track, at, 0), NumberAt(track, at, 1), NumberAt(track, at, 2)};
 }
 
-Quat RotationAt(const Track& track, const Between& at) {
+Quat RotationAt(const ClipTrack& track, const Between& at) {
   const auto unit = [&](const Between& moment) {
     return glm::normalize(Quat(NumberAt(track, moment, 3), VectorAt(track, moment)));
   };
@@ -47,7 +47,7 @@ Quat RotationAt(const Track& track, const Between& at) {
 
 }  // namespace
 
-float Track::Sample(float seconds, std::size_t index) const {
+float ClipTrack::Sample(float seconds, std::size_t index) const {
   return NumberAt(*this, Locate(*this, seconds), index);
 }
 

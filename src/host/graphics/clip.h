@@ -10,7 +10,7 @@ namespace host {
 enum class Interpolation { Linear, Step, Cubic };
 
 /// The keys of one property. Before the first and after the last, it holds still.
-struct Track {
+struct ClipTrack {
   bool IsEmpty() const { return times.empty(); }
 
   /// One of the property's `width` numbers. The track must not be empty.
@@ -29,10 +29,10 @@ struct JointTracks {
   /// `pose`, with each property that has a track replaced.
   JointPose Sample(float seconds, JointPose pose) const;
 
-  Track position;
-  Track rotation;  ///< x, y, z, w.
-  Track scale;
-  Track blendWeights;
+  ClipTrack position;
+  ClipTrack rotation;  ///< x, y, z, w.
+  ClipTrack scale;
+  ClipTrack blendWeights;
 };
 
 /// One movement of a model's skeleton.

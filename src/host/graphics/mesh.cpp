@@ -95,6 +95,13 @@ Mesh::Mesh(MeshData data) : data_(std::move(data)), bounds_(BoundsOf(data_.posit
   }
 }
 
+void Mesh::CopyVertices(std::vector<MeshVertex>& vertices) const {
+  vertices.resize(data_.positions.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i] = {data_.positions[i], data_.normals[i]};
+  }
+}
+
 void Mesh::SetPositions(const std::vector<Vec3>& positions) {
   Require(positions.size() == data_.positions.size(), "a mesh's number of vertices cannot change");
   bounds_ = BoundsOf(positions);

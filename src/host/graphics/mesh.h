@@ -11,6 +11,11 @@
 
 namespace host {
 
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;
+};
+
 /// The joints that move one vertex, as places in its mesh's skin. The weights add up to 1.
 struct Influence {
   std::array<std::uint8_t, 4> joints{};
@@ -66,6 +71,9 @@ class Mesh final : public Asset {
 
   /// One for each position.
   const std::vector<Vec3>& Normals() const { return data_.normals; }
+
+  /// Fills the list with the positions and their normals.
+  void CopyVertices(std::vector<MeshVertex>& vertices) const;
 
   /// One for each position: linear, with straight alpha.
   const std::vector<Vec4>& Colors() const { return data_.colors; }

@@ -2,18 +2,10 @@
 
 #include <vector>
 
-#include "host/core/per_run.h"
 #include "host/data/fields.h"
+#include "host/scene/live.h"
 
 namespace host {
-namespace {
-
-struct Waters {
-  std::vector<Sea*> seas;
-  std::vector<Shore*> shores;
-};
-
-}  // namespace
 
 void Sea::Describe(Fields& fields) {
   fields("deep", colors.deep);
@@ -23,22 +15,19 @@ void Sea::Describe(Fields& fields) {
   fields("sky", colors.sky);
 }
 
-void Sea::OnEnable() { PerRun<Waters>().seas.push_back(this); }
-void Sea::OnDisable() { std::erase(PerRun<Waters>().seas, this); }
+void Sea::OnEnable() { Live<Sea>::Add(*this); }
+void Sea::OnDisable() { Live<Sea>::Remove(*this); }
 
 void Shore::Describe(Fields& fields) {
   fields("size", size);
   fields("rounding", rounding);
 }
 
-void Shore::OnEnable() { PerRun<Waters>().shores.push_back(this); }
-void Shore::OnDisable() { std::erase(PerRun<Waters>().shores, this); }
+void Shore::OnEnable() { Live<Shore>::Add(*this); }
+void Shore::OnDisable() { Live<Shore>::Remove(*this); }
 
-Ref<Sea> LiveSea() {
-  const auto& seas = PerRun<Waters>().seas;
-  return seas.empty() ? nullptr : seas.back();
-}
+Ref<Sea> LiveSea() { return Live<Sea>::Last(); }
 
-std::span<Shore* const> LiveShores() { return PerRun<Waters>().shores; }
+std::span<Shore* const> LiveShores() { return Live<Shore>::All(); }
 
 }  // namespace host

@@ -9,23 +9,25 @@
 namespace host {
 namespace {
 
-void ApplyBlendShapes(const Mesh& mesh, std::span<const float> shares, MeshData& baked) {
-  for (std::size_t shape = 0; shape < shares.size(); ++shape) {
-    const BlendShape& moves = mesh.BlendShapes()[shape];
-    for (std::size_t i = 0; i < baked.positions.size(); ++i) {
-      baked.positions[i] += moves.positions[i] * shares[shape];
-      baked.normals[i] += moves.normals[i] * shares[shape];
-    }
+void AddBlendShape(const BlendShape& shape, float share, std::vector<MeshVertex>& vertices) {
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position += shape.positions[i] * share;
+    vertices[i].normal += shape.normals[i] * share;
   }
 }
 
-void ApplySkin(const Mesh& mesh, std::span<const Mat4> matrices, MeshData& baked) {
-  for (std::size_t i = 0; i < mesh.Influences().size(); ++i) {
-    const auto& [joints, weights] = mesh.Influences()[i];
-    Mat4 blend(0);
-    for (int k = 0; k < 4; ++k) blend += matrices[joints[k]] * weights[k];
-    baked.positions[i] = blend * Vec4(baked.positions[i], 1);
-    baked.normals[i] = blend * Vec4(baked.normals[i], 0);
+void ApplySkin(const Mesh& mesh, std::span<const Mat4> joints, std::vector<MeshVertex>& vertices) {
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Influence& influence = mesh.Influences()[i];
+    Vec4 position(0);
+    Vec4 normal(0);
+    for (int k = 0; k < 4; ++k) {
+      if (influence.weights[k] == 0) continue;
+      const Mat4& joint = joints[influence.joints[k]];
+      position += joint * Vec4(vertices[i].position, 1) * influence.weights[k];
+      normal += joint * Vec4(vertices[i].normal, 0) * influence.weights[k];
+    }
+    vertices[i] = {position, normal};
   }
 }
 
@@ -101,12 +103,30 @@ std::span<const float> SkinnedRenderer::BlendShares() {
   return shares_;
 }
 
-std::unique_ptr<Mesh> SkinnedRenderer::Bake() {
+bool SkinnedRenderer::IsBent() {
+  return !GetMesh()->Skin().empty() ||
+         std::ranges::any_of(BlendShares(), [](float share) { return share != 0; });
+}
+
+void SkinnedRenderer::Bend(std::vector<MeshVertex>& vertices) {
   const Mesh& mesh = *GetMesh();
-  MeshData baked{mesh.Positions(), mesh.Indices(), mesh.Normals(), mesh.Colors(), mesh.Sections()};
-  ApplyBlendShapes(mesh, BlendShares(), baked);
-  ApplySkin(mesh, JointMatrices(), baked);
-  for (Vec3& normal : baked.normals) normal = Normalized(normal);
+  mesh.CopyVertices(vertices);
+  const std::span<const float> shares = BlendShares();
+  for (std::size_t shape = 0; shape < shares.size(); ++shape) {
+    if (shares[shape] != 0) AddBlendShape(mesh.BlendShapes()[shape], shares[shape], vertices);
+  }
+  if (!mesh.Skin().empty()) ApplySkin(mesh, JointMatrices(), vertices);
+}
+
+std::unique_ptr<Mesh> SkinnedRenderer::Bake() {
+  std::vector<MeshVertex> vertices;
+  Bend(vertices);
+  const Mesh& mesh = *GetMesh();
+  MeshData baked{.indices = mesh.Indices(), .colors = mesh.Colors(), .sections = mesh.Sections()};
+  for (const auto& [position, normal] : vertices) {
+    baked.positions.push_back(position);
+    baked.normals.push_back(Normalized(normal));
+  }
   return std::make_unique<Mesh>(std::move(baked));
 }
 

@@ -24,14 +24,13 @@ class SkinnedRenderer final : public Renderer {
   /// A rigid copy of the mesh as it looks now, vertex for vertex, in this node's space.
   std::unique_ptr<Mesh> Bake();
 
-  // For whoever draws. Each result is valid until the next call on this renderer.
+  // For whoever draws.
 
-  /// For each joint of the mesh's skin, the matrix that takes a vertex to this node's space.
-  std::span<const Mat4> JointMatrices();
+  /// False while it looks just like its mesh.
+  bool IsBent();
 
-  /// For each blend shape, how much of it to add: the weight set here plus that of the clips
-  /// playing, 1 being the whole shape.
-  std::span<const float> BlendShares();
+  /// Fills the list with the mesh's vertices as they are now. Normals are not of unit length.
+  void Bend(std::vector<MeshVertex>& vertices);
 
   SkinnedRenderer* AsSkinned() override { return this; }
 
@@ -39,6 +38,13 @@ class SkinnedRenderer final : public Renderer {
   Bounds LocalBounds() override;
 
   std::size_t CheckedShape(int shape) const;
+
+  /// For each joint of the mesh's skin, the matrix that takes a vertex to this node's space.
+  std::span<const Mat4> JointMatrices();
+
+  /// For each blend shape, how much of it to add: the weight set here plus that of the clips
+  /// playing, 1 being the whole shape.
+  std::span<const float> BlendShares();
 
   /// The animator's pose, or null. Brings `jointInPose_` up to date.
   const Pose* MatchedPose();

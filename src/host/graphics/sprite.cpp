@@ -14,8 +14,9 @@ constexpr std::size_t kLargestFile = 1 << 28;
 }  // namespace
 
 std::unique_ptr<Asset> Sprite::FromPng(std::string_view bytes) {
-  if (!bytes.starts_with("\x89PNG") || bytes.size() > kLargestFile)
+  if (!bytes.starts_with("\x89PNG") || bytes.size() > kLargestFile) {
     throw Failure("it is no PNG file");
+  }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const auto length = static_cast<int>(bytes.size());
 

@@ -15,8 +15,6 @@ class Sprite final : public Asset {
  public:
   static std::unique_ptr<Asset> FromPng(std::string_view bytes);
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   Vec2 Size() const { return {width_, height_}; }
 
   /// sRGB with straight alpha, four bytes a pixel, the top row first.

@@ -18,7 +18,6 @@ class NavAgent final : public Component {
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
   void SetTurningSpeed(float turningSpeed) { turningSpeed_ = turningSpeed; }
-  float StoppingDistance() const { return stoppingDistance_; }
   void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
   void SetBaseOffset(float offset);
 

@@ -41,8 +41,10 @@ void Body::OnDisable() { Live<Body>::Remove(*this); }
 
 void Body::OnEnable() {
   Live<Body>::Add(*this);
-  stepStart_ = stepEnd_ = placedAt_ = GetNode().Position();
+  StartFromNode();
 }
+
+void Body::StartFromNode() { stepStart_ = stepEnd_ = placedAt_ = GetNode().Position(); }
 
 void Body::Advance(float seconds) {
   NoticeTeleport();
@@ -62,7 +64,7 @@ void Body::Show(float share) {
 }
 
 void Body::NoticeTeleport() {
-  if (GetNode().Position() != placedAt_) OnEnable();
+  if (GetNode().Position() != placedAt_) StartFromNode();
 }
 
 void Body::Place(const Vec3& position) {

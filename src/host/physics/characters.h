@@ -44,6 +44,7 @@ class Body final : public Component {
   void OnBuilt() override;
   void OnEnable() override;
   void OnDisable() override;
+  void StartFromNode();
   void NoticeTeleport();
   void Place(const Vec3& position);
   const physics::Proxy* FindSolid();

@@ -78,7 +78,6 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;
-  void SetRadius(float radius) { Change(radius_, radius); }
 
  private:
   physics::Shape WorldShape() const override;
@@ -90,8 +89,6 @@ class SphereCollider final : public Collider {
 class CapsuleCollider : public Collider {
  public:
   void Describe(Fields& fields) override;
-  void SetRadius(float radius) { Change(radius_, radius); }
-  void SetHeight(float height) { Change(height_, height); }
 
  private:
   physics::Shape WorldShape() const override;

@@ -9,8 +9,8 @@
 namespace host::physics {
 
 void AddTypes(Types& types) {
-  types
-      .Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController, Body>();
+  types.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
+  types.Add<CharacterController, Body>();
 }
 
 void Step() {

@@ -171,8 +171,9 @@ Shape Walker::PushAside(const Shape& shape) const {
   for (int i = 0; i < kPushDirections; ++i) {
     const Vec3 direction = AngleAxis(360.0F * static_cast<float>(i) / kPushDirections, kUp) * away;
     float distance = 0;
-    for (const Shape& each : intruders_)
+    for (const Shape& each : intruders_) {
       distance = std::max(distance, WayOut(shape, direction, each));
+    }
     if (distance >= shortest) continue;
 
     const Shape pushed = Walk(shape, Level(direction) * distance);

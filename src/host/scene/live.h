@@ -13,6 +13,10 @@ template <class T>
 class Live {
  public:
   static const std::vector<T*>& All() { return PerRun<Live>().all_; }
+
+  /// The one enabled last; null when there is none.
+  static T* Last() { return All().empty() ? nullptr : All().back(); }
+
   static void Add(T& component) { PerRun<Live>().all_.push_back(&component); }
   static void Remove(T& component) { std::erase(PerRun<Live>().all_, &component); }
 
@@ -22,8 +26,9 @@ class Live {
     auto& visiting = PerRun<Live>().visiting_;
     visiting = All();
     for (T* component : visiting) {
-      if (component->IsLive() && !component->IsDoomed())
+      if (component->IsLive() && !component->IsDoomed()) {
         Guard(component, [&] { visit(*component); });
+      }
     }
   }
 

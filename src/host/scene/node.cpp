@@ -39,7 +39,7 @@ void Node::SetActive(bool active) {
   PerRun<Scene>().Settle(*this);
 }
 
-void Node::SetParent(Node* parent, Keep keep) {
+void Node::SetParent(Node* parent) {
   Node& newParent = parent != nullptr ? *parent : SceneRoot();
   if (parent_ == nullptr) throw Failure(Format("{} is no part of the scene", Path()));
   for (const Node* above = &newParent; above != nullptr; above = above->parent_) {
@@ -54,11 +54,9 @@ void Node::SetParent(Node* parent, Keep keep) {
   parent_ = &newParent;
   Invalidate();
 
-  if (keep == Keep::WorldPose) {
-    SetPosition(Vec3(before.matrix[3]));
-    SetRotation(before.rotation);
-    SetLocalScale(SafeDivide(before.scale, newParent.WorldScale(), localScale_));
-  }
+  SetPosition(Vec3(before.matrix[3]));
+  SetRotation(before.rotation);
+  SetLocalScale(SafeDivide(before.scale, newParent.WorldScale(), localScale_));
   if (newParent.IsDoomed()) Destroy(*this);
   PerRun<Scene>().Settle(*this);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/log.h"
 #include "host/core/object.h"
 #include "host/math/math.h"
 #include "host/scene/component.h"
@@ -14,9 +15,6 @@
 namespace host {
 
 enum class Search { ActiveOnly, IncludeInactive };
-
-/// What a node keeps when it gets a new parent.
-enum class Keep { WorldPose, LocalPose };
 
 /// An object of the scene and its transform. It owns its components and its children.
 class Node final : public Object {
@@ -41,8 +39,9 @@ class Node final : public Object {
   /// Null at the top level of a scene or a template.
   Node* Parent() const { return parent_ != nullptr && !parent_->isRoot_ ? parent_ : nullptr; }
 
-  /// The node becomes the last child; with null, the last at the top level.
-  void SetParent(Node* parent, Keep keep = Keep::WorldPose);
+  /// The node becomes the last child; with null, the last at the top level. It keeps its pose in
+  /// the world.
+  void SetParent(Node* parent);
 
   int ChildCount() const { return static_cast<int>(children_.size()); }
 
@@ -150,6 +149,18 @@ class Node final : public Object {
   T* FindInParents() const {
     T* own = Find<T>();
     return own != nullptr || parent_ == nullptr ? own : parent_->FindInParents<T>();
+  }
+
+  /// Calls `visit` for each live `T` on this node, each call an operation of its own. A component
+  /// that one of them adds is left out.
+  template <class T = Component, class Visit>
+  void ForEachLive(Visit visit) const {
+    for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
+      Component& component = *components_[i];
+      T* match =
+          component.IsLive() && !component.IsDoomed() ? dynamic_cast<T*>(&component) : nullptr;
+      if (match != nullptr) Guard(&component, [&] { visit(*match); });
+    }
   }
 
   /// Valid until a component is added.

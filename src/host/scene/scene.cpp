@@ -99,8 +99,9 @@ void Scene::RefreshActive(Node& node) {
 }
 
 void Scene::Settle(Node& node) {
-  if (node.parent_ == nullptr || node.active_ == (node.activeSelf_ && node.parent_->active_))
+  if (node.parent_ == nullptr || node.active_ == (node.activeSelf_ && node.parent_->active_)) {
     return;
+  }
   RefreshActive(node);
   ForEachComponent(node, [&](Component& each) { Settle(each); });
 }
@@ -257,20 +258,12 @@ void Scene::SendQuit() {
   });
 }
 
-void Scene::SendContact(Node& node, Node& other, void (Component::*handler)(Node&)) {
-  // By index: a handler may add a component.
-  for (std::size_t i = 0, count = node.components_.size(); i < count; ++i) {
-    Component& component = *node.components_[i];
-    if (component.live_ && !component.doomed_) {
-      Guard(&component, [&] { (component.*handler)(other); });
-    }
-  }
-}
-
 void Scene::SendEntered(Node& node, Node& other) {
-  SendContact(node, other, &Component::OnEntered);
+  node.ForEachLive([&](Component& each) { each.OnEntered(other); });
 }
-void Scene::SendExited(Node& node, Node& other) { SendContact(node, other, &Component::OnExited); }
+void Scene::SendExited(Node& node, Node& other) {
+  node.ForEachLive([&](Component& each) { each.OnExited(other); });
+}
 
 void Scene::SendMoved(Node& node) {
   for (const auto& component : node.components_) component->OnMoved();

@@ -74,7 +74,6 @@ class Scene {
   void ForEachComponent(Node& node, Visit visit);
   template <void (Component::*Handler)()>
   static void RunPass(Components& pass, std::uint8_t passBit);
-  static void SendContact(Node& node, Node& other, void (Component::*handler)(Node&));
   static void RefreshActive(Node& node);
   static void Disable(Component& component);
   static Node& CopyTree(const Node& original, Node& parent);

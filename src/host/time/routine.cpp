@@ -32,9 +32,8 @@ std::size_t StepsFor(std::size_t size) { return (size + kSizeStep - 1) / kSizeSt
 
 void* Routine::promise_type::operator new(std::size_t size) {
   const std::size_t steps = StepsFor(size);
-  if (steps >= idleFrames.size() || idleFrames[steps].empty()) {
-    return ::operator new(steps* kSizeStep);
-  }
+  const std::size_t rounded = steps * kSizeStep;
+  if (steps >= idleFrames.size() || idleFrames[steps].empty()) return ::operator new(rounded);
   void* frame = idleFrames[steps].back();
   idleFrames[steps].pop_back();
   return frame;

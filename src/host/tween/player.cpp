@@ -13,7 +13,7 @@ namespace {
 
 using host::detail::Resolve;
 
-constexpr double kPastTheEnd = std::numeric_limits<double>::infinity();
+constexpr double kPastTheEnd = std::numeric_limits<double>::max();
 
 /// A shorter loop stands still, which keeps the count of passes within range.
 constexpr float kShortestLoop = 1e-4F;

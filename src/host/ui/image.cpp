@@ -8,12 +8,6 @@ namespace {
 /// For an image that has neither a rectangle nor a sprite to take a size from.
 constexpr float kDefaultSize = 100;
 
-Area FitAspect(const Area& area, const Vec2& shape) {
-  const Vec2 scales = area.Size() / shape;
-  const Vec2 half = shape * std::min(scales.x, scales.y) / 2.0F;
-  return {area.Centre() - half, area.Centre() + half};
-}
-
 }  // namespace
 
 void Image::Describe(Fields& fields) {
@@ -22,7 +16,6 @@ void Image::Describe(Fields& fields) {
   fields("border", border_);
   fields("borderScale", borderScale_);
   fields("fill", fill_);
-  fields("keepAspect", keepAspect_);
   fields("blocksPointer", blocksPointer_);
 }
 
@@ -34,7 +27,6 @@ void Image::OnBuilt() {
 
 std::span<const Image::Patch> Image::Cut(Area area, Patches& storage) const {
   const Vec2 pixels = sprite_ ? sprite_->Size() : Vec2(1);
-  if (keepAspect_ && sprite_) area = FitAspect(area, pixels);
   const Vec4 border = sprite_ ? glm::max(border_, 0.0F) : Vec4(0);
   const Vec2 low(border.x, border.y);
   const Vec2 high(border.z, border.w);

@@ -45,7 +45,6 @@ class Image final : public Component {
   Vec4 border_{0};         ///< Sprite pixels that do not stretch: left, bottom, right, top.
   float borderScale_ = 1;  ///< Canvas units for each of those pixels.
   float fill_ = 1;
-  bool keepAspect_ = false;
   bool blocksPointer_ = true;
 };
 

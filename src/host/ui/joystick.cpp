@@ -19,8 +19,8 @@ float Held(Key letter, Key arrow) {
 }  // namespace
 
 float Joystick::Axis(std::string_view name) {
-  const auto& live = Live<Joystick>::All();
-  const Vec2 value = live.empty() ? Vec2(0) : live.back()->value_;
+  const Joystick* live = Live<Joystick>::Last();
+  const Vec2 value = live != nullptr ? live->value_ : Vec2(0);
   if (name == "Horizontal") return value.x;
   if (name == "Vertical") return value.y;
   throw Failure(Format("the joystick has no axis \"{}\"", name));

@@ -1,7 +1,6 @@
 #include "host/ui/label.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "host/scene/live.h"
 #include "host/ui/font.h"
@@ -20,7 +19,6 @@ void Label::Describe(Fields& fields) {
   fields("size", size_);
   fields("tint", tint_);
   fields("align", align_);
-  fields("wrap", wrap_);
   fields("outline", outline_);
   fields("outlineColor", outlineColor_);
 }
@@ -37,20 +35,14 @@ void Label::OnDisable() { Live<Label>::Remove(*this); }
 void Label::SetText(std::string_view text) {
   if (text == text_) return;
   text_ = text;
-  blockWidth_.reset();
+  blockIsStale_ = true;
   if (IsLive()) ui::RequestLayout();
 }
 
 float Label::Outline() const { return std::clamp(outline_, 0.0F, kWidestOutline); }
 
 const TextBlock& Label::Block() {
-  const float room = wrap_ && size_ > 0 ? GetNode().Get<Rect>().Size().x : 0;
-  // A little slack, so that rounding cannot break a line that was measured to fit.
-  const float width = room > 0 ? room / size_ + 0.001F : std::numeric_limits<float>::infinity();
-  if (blockWidth_ != width) {
-    Typeset(text_, width, FractionOf(align_).x, block_);
-    blockWidth_ = width;
-  }
+  if (std::exchange(blockIsStale_, false)) Typeset(text_, FractionOf(align_).x, block_);
   return block_;
 }
 

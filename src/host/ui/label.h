@@ -17,7 +17,6 @@ class Label final : public Component {
   void SetText(std::string_view text);
 
   Color Tint() const { return tint_; }
-  void SetTint(const Color& tint) { tint_ = tint; }
 
   /// The height of an em, in the node's own units.
   float FontSize() const { return size_; }
@@ -43,12 +42,11 @@ class Label final : public Component {
   float size_ = 32;
   Color tint_ = kWhite;
   Align align_ = Align::Centre;
-  bool wrap_ = false;
   float outline_ = 0;
   Color outlineColor_{0, 0, 0, 1};
 
   TextBlock block_;
-  std::optional<float> blockWidth_;  ///< What `block_` was set for; nothing when it is out of date.
+  bool blockIsStale_ = true;
 };
 
 }  // namespace host

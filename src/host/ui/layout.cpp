@@ -4,6 +4,7 @@
 
 #include "host/scene/live.h"
 #include "host/ui/label.h"
+#include "host/ui/layers.h"
 #include "host/ui/layout_state.h"
 
 namespace host {
@@ -12,7 +13,6 @@ void Layout::Describe(Fields& fields) {
   fields("spacing", spacing_);
   fields("padding", padding_);
   fields("align", align_);
-  fields("stretch", stretch_);
   fields("fitWidth", fitWidth_);
   fields("fitHeight", fitHeight_);
 }
@@ -42,23 +42,18 @@ void Layout::NoticeChildren() {
   if (changed) ui::RequestLayout();
 }
 
-Layout* Layout::On(const Node* node) {
-  Layout* layout = node != nullptr ? node->Find<Layout>() : nullptr;
-  return layout != nullptr && layout->IsLive() ? layout : nullptr;
-}
-
 template <class Visit>
 void Layout::ForEachItem(Visit visit) const {
   for (int i = 0; i < GetNode().ChildCount(); ++i) {
     const Node& child = GetNode().Child(i);
     Rect* rect = child.IsActiveSelf() ? child.Find<Rect>() : nullptr;
-    if (rect != nullptr && !rect->ignoreLayout_) visit(*rect);
+    if (rect != nullptr) visit(*rect);
   }
 }
 
 Vec2 Layout::WantedSize(Rect& rect) {
   Vec2 size = glm::max(rect.ownSize_, 0.0F);
-  if (const Layout* inner = On(&rect.GetNode())) return inner->Fitted(size);
+  if (const Layout* inner = ui::FindLive<Layout>(rect.GetNode())) return inner->Fitted(size);
   if (auto* label = rect.GetNode().Find<Label>()) {
     if (size.x == 0) size.x = label->Measure().x;
     if (size.y == 0) size.y = label->Measure().y;
@@ -86,7 +81,8 @@ Vec2 Layout::Fitted(Vec2 size) const {
 
 void Layout::Arrange() {
   Rect& rect = GetNode().Get<Rect>();
-  const bool sizedFromAbove = !rect.ignoreLayout_ && On(GetNode().Parent()) != nullptr;
+  const Node* parent = GetNode().Parent();
+  const bool sizedFromAbove = parent != nullptr && ui::FindLive<Layout>(*parent) != nullptr;
   if ((fitWidth_ || fitHeight_) && !sizedFromAbove) rect.Impose(Fitted(Vec2(Rect::kNotImposed)));
 
   const Area outer = rect.LocalArea();
@@ -97,8 +93,7 @@ void Layout::Arrange() {
   const float start = inner.min[axis_] + (inner.Size()[axis_] - length) * align[axis_];
   float used = 0;
   ForEachItem([&](Rect& item) {
-    Vec2 size = WantedSize(item);
-    if (stretch_) size[1 - axis_] = std::max(inner.Size()[1 - axis_], 0.0F);
+    const Vec2 size = WantedSize(item);
     Vec2 corner = inner.min + (inner.Size() - size) * align;
     corner[axis_] = start + (axis_ == 0 ? used : length - used - size.y);
     used += size[axis_] + spacing_;

@@ -6,7 +6,7 @@
 
 namespace host {
 
-/// Lines up its active children at the end of each frame, but for those that opt out.
+/// Lines up its active children at the end of each frame.
 ///
 /// A child has the size that its rectangle was given. Along an axis where that is 0, a label takes
 /// the size of its text. Scale plays no part, so a child can pop without pushing its neighbours.
@@ -28,7 +28,6 @@ class Layout : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  static Layout* On(const Node* node);
   static Vec2 WantedSize(Rect& rect);
 
   template <class Visit>
@@ -42,7 +41,6 @@ class Layout : public Component {
   float spacing_ = 0;
   Vec4 padding_{0};  ///< Left, bottom, right, top.
   Align align_ = Align::Centre;
-  bool stretch_ = false;  ///< Children fill the breadth of the line.
   bool fitWidth_ = false;
   bool fitHeight_ = false;
 

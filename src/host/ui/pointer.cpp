@@ -17,14 +17,10 @@ struct Press {
   Vec2 position{0};
 };
 
-PointerListener* AsListener(Component& component) {
-  if (!component.IsLive() || component.IsDoomed()) return nullptr;
-  return dynamic_cast<PointerListener*>(&component);
-}
-
 bool Listens(const Node& node) {
-  return std::ranges::any_of(node.Components(),
-                             [](const auto& each) { return AsListener(*each) != nullptr; });
+  bool listens = false;
+  node.ForEachLive<PointerListener>([&](PointerListener& /*each*/) { listens = true; });
+  return listens;
 }
 
 bool StopsPointer(const Node& node) {
@@ -73,13 +69,8 @@ Node* Topmost(const Ray& ray, Canvas::Space space) {
 
 void Send(const Press& press, void (PointerListener::*handler)(const PointerEvent&)) {
   if (!press.target) return;
-  // By index: a handler may add a component.
-  for (std::size_t i = 0, count = press.target->Components().size(); i < count; ++i) {
-    Component& component = *press.target->Components()[i];
-    if (PointerListener* listener = AsListener(component)) {
-      Guard(&component, [&] { (listener->*handler)({press.position}); });
-    }
-  }
+  press.target->ForEachLive<PointerListener>(
+      [&](PointerListener& each) { (each.*handler)({press.position}); });
 }
 
 }  // namespace

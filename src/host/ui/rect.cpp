@@ -33,7 +33,6 @@ void Rect::Describe(Fields& fields) {
   fields("pivot", pivot_);
   fields("size", ownSize_);
   fields("position", startPosition_);
-  fields("ignoreLayout", ignoreLayout_);
 }
 
 void Rect::OnBuilt() {

@@ -84,7 +84,6 @@ class Rect final : public Component {
   Vec2 pivot_{0.5F};
   Vec2 ownSize_{0};
   Vec2 startPosition_{0};
-  bool ignoreLayout_ = false;
 
   bool built_ = false;
   Ref<Node> parent_;

@@ -28,8 +28,7 @@ void AddTypes(Types& types) {
 
 void StepInput() {
   Guard(nullptr, SendPointerEvents);
-  if (const auto& live = Live<Joystick>::All(); !live.empty()) {
-    Joystick* joystick = live.back();
+  if (Joystick* joystick = Live<Joystick>::Last()) {
     Guard(joystick, [&] { joystick->ReadKeys(); });
   }
   // The press has met the picture that the player saw; the logic works with the new screen.

@@ -23,8 +23,8 @@ struct TextBlock {
 /// Sets UTF-8 text into `block`, reusing its storage.
 ///
 /// `<color=#RRGGBB>` and `<mspace=0.6em>` last until their closing tag or the end; anything else in
-/// angle brackets is plain text. Lines break at a newline, and between words to stay within
-/// `maxWidth`. `alignment` places the shorter lines: 0 on the left, 1 on the right.
-void Typeset(std::string_view text, float maxWidth, float alignment, TextBlock& block);
+/// angle brackets is plain text. Lines break only at a newline.
+/// `alignment` places the shorter lines: 0 on the left, 1 on the right.
+void Typeset(std::string_view text, float alignment, TextBlock& block);
 
 }  // namespace host

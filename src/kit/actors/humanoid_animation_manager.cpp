@@ -7,11 +7,11 @@
 namespace Tindermark::LumoraEngine::Actors {
 namespace {
 
-constexpr float kSmoothTime = 0.05F;
-constexpr int kNoInteraction = -1;
+constexpr float SMOOTH_TIME = 0.05F;
+constexpr int NO_INTERACTION = -1;
 
 /// Seconds. A tool may have no interval at all, but an animation needs a finite speed.
-constexpr float kShortestSwing = 0.001F;
+constexpr float SHORTEST_SWING = 0.001F;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void HumanoidAnimationManager::OnAfterUpdate() {
   const float seconds = host::DeltaTime();
   if (seconds <= 0) return;
   _velocity = host::SmoothDamp(_velocity, _movementMultiplier * moved / seconds, _currentVelocity,
-                               kSmoothTime, std::numeric_limits<float>::infinity(), seconds);
+                               SMOOTH_TIME, std::numeric_limits<float>::infinity(), seconds);
   _fuse.Run(*this, [this] { _animator->SetFloat(_moveId, _velocity); });
 }
 
@@ -58,13 +58,13 @@ void HumanoidAnimationManager::ShowTool(Gathering::GatheringTool& tool) {
   _fuse.Run(*this, [&] {
     const auto& definition = *tool.GatheringToolDefinition();
     _animator->SetFloat(_interactionSpeedId,
-                        1 / std::max(definition.UseInterval(), kShortestSwing));
+                        1 / std::max(definition.UseInterval(), SHORTEST_SWING));
     _animator->SetInt(_interactionId, definition.InteractionAnimationId());
   });
 }
 
 void HumanoidAnimationManager::ShowNoTool() {
-  _fuse.Run(*this, [this] { _animator->SetInt(_interactionId, kNoInteraction); });
+  _fuse.Run(*this, [this] { _animator->SetInt(_interactionId, NO_INTERACTION); });
 }
 
 }  // namespace Tindermark::LumoraEngine::Actors

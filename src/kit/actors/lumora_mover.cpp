@@ -4,8 +4,8 @@ namespace Tindermark::LumoraEngine::Actors {
 namespace {
 
 // Squared speeds.
-constexpr float kStanding = 0.2F;
-constexpr float kNoInput = 1e-10F;
+constexpr float STANDING = 0.2F;
+constexpr float NO_INPUT = 1e-10F;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void LumoraMover::Describe(host::Fields& fields) {
 }
 
 bool LumoraMover::Interactable() const {
-  return host::LengthSquared(_currentInputVector) < kStanding;
+  return host::LengthSquared(_currentInputVector) < STANDING;
 }
 
 void LumoraMover::OnEnable() {
@@ -38,7 +38,7 @@ void LumoraMover::Steer(host::Vec2 value) {
   if (host::LengthSquared(value) >= 1) value = host::Normalized(value);
   _currentInputVector = {value.x * actorMovementData->SideMoveSpeed, 0,
                          value.y * actorMovementData->ForwardMoveSpeed};
-  if (host::LengthSquared(_currentInputVector) >= kNoInput) {
+  if (host::LengthSquared(_currentInputVector) >= NO_INPUT) {
     GetNode().SetRotation(host::LookRotation(_currentInputVector));
   }
 }

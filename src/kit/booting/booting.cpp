@@ -29,22 +29,22 @@ host::Routine GameBooter::Boot() {
 }
 
 void LoadingScreenTween::OnStart() {
-  constexpr float kCrouchDuration = 1.2F;
-  constexpr float kRiseDuration = 0.6F;
-  constexpr float kHeight = 150;
+  constexpr float CROUCH_DURATION = 1.2F;
+  constexpr float RISE_DURATION = 0.6F;
+  constexpr float HEIGHT = 150;
   host::Node& node = GetNode();
   _sequence =
       host::tween::Sequence()
           .Append(
-              host::tween::Scale(node, {1.3F, 0.8F, 1}, kCrouchDuration).Ease(host::Ease::InCubic))
-          .Append(host::tween::LocalMoveY(node, kHeight, kRiseDuration)
+              host::tween::Scale(node, {1.3F, 0.8F, 1}, CROUCH_DURATION).Ease(host::Ease::InCubic))
+          .Append(host::tween::LocalMoveY(node, HEIGHT, RISE_DURATION)
                       .Relative()
                       .Ease(host::Ease::OutCubic))
-          .Join(host::tween::Scale(node, {0.7F, 2, 1}, kRiseDuration).Ease(host::Ease::OutCubic))
-          .Append(host::tween::LocalMoveY(node, -kHeight, kRiseDuration)
+          .Join(host::tween::Scale(node, {0.7F, 2, 1}, RISE_DURATION).Ease(host::Ease::OutCubic))
+          .Append(host::tween::LocalMoveY(node, -HEIGHT, RISE_DURATION)
                       .Relative()
                       .Ease(host::Ease::InCubic))
-          .Join(host::tween::Scale(node, host::kOne, kRiseDuration).Ease(host::Ease::InCubic))
+          .Join(host::tween::Scale(node, host::kOne, RISE_DURATION).Ease(host::Ease::InCubic))
           .Forever(host::Loop::Restart);
 }
 

@@ -8,19 +8,17 @@
 namespace Tindermark::LumoraEngine::Data {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kHighSurrogates = 0xD800;
-constexpr char32_t kLowSurrogates = 0xDC00;
-constexpr char32_t kFirstPaired = 0x10000;
-constexpr char32_t kLastCharacter = 0x10FFFF;
+constexpr char32_t HIGH_SURROGATES = 0xD800;
+constexpr char32_t LOW_SURROGATES = 0xDC00;
+constexpr char32_t FIRST_PAIRED = 0x10000;
 
 // A character, and the letter that stands for it behind a backslash.
-constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
-constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
+constexpr std::string_view ESCAPED = "\"\\\b\f\n\r\t";
+constexpr std::string_view ESCAPE_LETTERS = "\"\\bfnrt";
 
 bool IsAmong(char32_t unit, char32_t surrogates) { return (unit & ~0x3FFU) == surrogates; }
 bool IsSurrogate(char32_t unit) {
-  return IsAmong(unit, kHighSurrogates) || IsAmong(unit, kLowSurrogates);
+  return IsAmong(unit, HIGH_SURROGATES) || IsAmong(unit, LOW_SURROGATES);
 }
 
 char TakeByte(std::string_view& rest) {
@@ -30,23 +28,10 @@ char TakeByte(std::string_view& rest) {
   return byte;
 }
 
-char32_t TakeUtf8(std::string_view& rest) {
-  const auto lead = static_cast<unsigned char>(TakeByte(rest));
-  if (lead < 0x80) return lead;
-  if (lead < 0xC2 || lead > 0xF4) return kReplacement;
-  const int following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  char32_t character = lead & (0x3FU >> following);
-  for (int i = 0; i < following; ++i) {
-    if (rest.empty() || (rest.front() & 0xC0) != 0x80) return kReplacement;
-    character = character << 6 | (TakeByte(rest) & 0x3F);
-  }
-  return character > kLastCharacter || IsSurrogate(character) ? kReplacement : character;
-}
-
 void AppendUtf8(std::string& text, char32_t character) {
-  constexpr std::array<char32_t, 4> kLeads{0, 0xC0, 0xE0, 0xF0};
-  int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < kFirstPaired ? 2 : 3;
-  text += static_cast<char>(kLeads[following] | character >> 6 * following);
+  constexpr std::array<char32_t, 4> LEADS{0, 0xC0, 0xE0, 0xF0};
+  int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < FIRST_PAIRED ? 2 : 3;
+  text += static_cast<char>(LEADS[following] | character >> 6 * following);
   while (following-- > 0) text += static_cast<char>(0x80 | (character >> 6 * following & 0x3F));
 }
 
@@ -67,20 +52,20 @@ char32_t TakeUnit(std::string_view& rest) {
 /// What follows a backslash.
 char32_t TakeEscape(std::string_view& rest) {
   const char letter = TakeByte(rest);
-  if (const auto at = kEscapeLetters.find(letter); at != std::string_view::npos) {
-    return static_cast<unsigned char>(kEscaped[at]);
+  if (const auto at = ESCAPE_LETTERS.find(letter); at != std::string_view::npos) {
+    return static_cast<unsigned char>(ESCAPED[at]);
   }
   if (letter != 'u') throw host::Failure("a text has an unknown escape");
 
   const char32_t unit = TakeUnit(rest);
-  if (IsAmong(unit, kHighSurrogates) && rest.starts_with("\\u")) {
+  if (IsAmong(unit, HIGH_SURROGATES) && rest.starts_with("\\u")) {
     std::string_view after = rest.substr(2);
-    if (const char32_t low = TakeUnit(after); IsAmong(low, kLowSurrogates)) {
+    if (const char32_t low = TakeUnit(after); IsAmong(low, LOW_SURROGATES)) {
       rest = after;
-      return kFirstPaired + ((unit - kHighSurrogates) << 10) + (low - kLowSurrogates);
+      return FIRST_PAIRED + ((unit - HIGH_SURROGATES) << 10) + (low - LOW_SURROGATES);
     }
   }
-  return IsSurrogate(unit) ? kReplacement : unit;
+  return IsSurrogate(unit) ? host::kReplacementCharacter : unit;
 }
 
 }  // namespace
@@ -88,17 +73,17 @@ char32_t TakeEscape(std::string_view& rest) {
 std::string save_text::Quote(std::string_view utf8) {
   std::string text = "\"";
   while (!utf8.empty()) {
-    const auto escape = kEscaped.find(utf8.front());
-    const char32_t character = TakeUtf8(utf8);
+    const auto escape = ESCAPED.find(utf8.front());
+    const char32_t character = host::TakeCodePoint(utf8);
     if (escape != std::string_view::npos) {
-      text += {'\\', kEscapeLetters[escape]};
+      text += {'\\', ESCAPE_LETTERS[escape]};
     } else if (character >= ' ' && character <= '~') {
       text += static_cast<char>(character);
-    } else if (character < kFirstPaired) {
+    } else if (character < FIRST_PAIRED) {
       AppendUnit(text, character);
     } else {
-      AppendUnit(text, kHighSurrogates + ((character - kFirstPaired) >> 10));
-      AppendUnit(text, kLowSurrogates + (character & 0x3FF));
+      AppendUnit(text, HIGH_SURROGATES + ((character - FIRST_PAIRED) >> 10));
+      AppendUnit(text, LOW_SURROGATES + (character & 0x3FF));
     }
   }
   return text + '"';

@@ -11,11 +11,11 @@ namespace {
 
 using Form = Entry::Form;
 
-constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
-constexpr int kMaxEntries = 500'000;
-constexpr int kMaxDepth = 16;
-constexpr std::size_t kIndent = 4;
-constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::size_t MAX_BYTES = std::size_t{16} << 20;
+constexpr int MAX_ENTRIES = 500'000;
+constexpr int MAX_DEPTH = 16;
+constexpr std::size_t INDENT = 4;
+constexpr std::string_view BLANKS = " \t\r\n";
 
 struct TypeName {
   Type type;
@@ -23,7 +23,7 @@ struct TypeName {
   std::string_view module;
 };
 
-constexpr std::array<TypeName, 9> kTypeNames{{
+constexpr std::array<TypeName, 9> TYPE_NAMES{{
     {Type::Record, "Tindermark.LumoraEngine.Data.SaveData", "Lumora"},
     {Type::BigNumber, "Tindermark.LumoraEngine.Data.Symbols.SymbolicFloat", "Lumora"},
     {Type::Dictionary, "Values.Dictionary", "Host"},
@@ -36,7 +36,7 @@ constexpr std::array<TypeName, 9> kTypeNames{{
 }};
 
 void RequireWithinLimits(std::size_t bytes, int entries) {
-  if (bytes > kMaxBytes || entries > kMaxEntries) throw host::Failure("the save is too large");
+  if (bytes > MAX_BYTES || entries > MAX_ENTRIES) throw host::Failure("the save is too large");
 }
 
 class Parser {
@@ -52,7 +52,7 @@ class Parser {
 
  private:
   void SkipBlanks() {
-    _rest.remove_prefix(std::min(_rest.find_first_not_of(kBlanks), _rest.size()));
+    _rest.remove_prefix(std::min(_rest.find_first_not_of(BLANKS), _rest.size()));
   }
 
   bool Comes(char sign) {
@@ -86,7 +86,7 @@ class Parser {
   }
 
   Entry ReadContent(Form form, char closing, int depth) {
-    if (depth > kMaxDepth) throw host::Failure("the nodes are nested too deeply");
+    if (depth > MAX_DEPTH) throw host::Failure("the nodes are nested too deeply");
     Entry parent{.form = form};
     if (Takes(closing)) return parent;
     do {
@@ -107,8 +107,8 @@ class Parser {
     const auto number = ToNumber<std::size_t>(text.substr(0, bar));
     if (bar != std::string_view::npos && number == _types.size()) {
       const std::string_view name = text.substr(bar + 1, text.find(',') - bar - 1);
-      const auto* known = std::ranges::find(kTypeNames, name, &TypeName::name);
-      return _types.emplace_back(known != kTypeNames.end() ? known->type : Type::Unknown);
+      const auto* known = std::ranges::find(TYPE_NAMES, name, &TypeName::name);
+      return _types.emplace_back(known != TYPE_NAMES.end() ? known->type : Type::Unknown);
     }
     if (bar != std::string_view::npos || number >= _types.size()) {
       throw host::Failure("a type's number is out of order");
@@ -159,7 +159,7 @@ class Printer {
     _text += parent.form == Form::Node ? '}' : ']';
   }
 
-  void StartLine(std::size_t depth) { _text.append("\n").append(depth * kIndent, ' '); }
+  void StartLine(std::size_t depth) { _text.append("\n").append(depth * INDENT, ' '); }
 
   /// Only a type's first appearance spells its name.
   Entry TypeEntry(Type type) {
@@ -167,7 +167,7 @@ class Printer {
     const std::string number = std::to_string(seen - _types.begin());
     if (seen != _types.end()) return {.name = "$type", .text = number};
     _types.push_back(type);
-    const TypeName& known = *std::ranges::find(kTypeNames, type, &TypeName::type);
+    const TypeName& known = *std::ranges::find(TYPE_NAMES, type, &TypeName::type);
     return {"$type", Form::Text, host::Format("{}|{}, {}", number, known.name, known.module)};
   }
 

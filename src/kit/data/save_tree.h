@@ -34,8 +34,10 @@ struct Entry {
   std::string name;  ///< Empty for an unnamed entry.
   Form form = Form::Word;
   std::string text;  ///< Of a word (a number, true, false, null) or a text.
-  Type type =
-      Type::Unknown;  ///< A node that has one also has an id; neither is among its children.
+
+  /// A node that has one also has an id; neither is among its children.
+  Type type = Type::Unknown;
+
   std::vector<Entry> children;
 };
 

@@ -6,13 +6,13 @@
 namespace Tindermark::LumoraEngine::Data::Symbols {
 namespace {
 
-constexpr double kLargestDifference = 2147483648.0;
+constexpr double LARGEST_DIFFERENCE = 2147483648.0;
 
 /// More decades than lie between any two floats, yet few enough for a double.
-constexpr double kWidestShift = 100;
+constexpr double WIDEST_SHIFT = 100;
 
 double Shifted(double number, double decades) {
-  const double factor = std::pow(10.0, std::min(std::abs(decades), kWidestShift));
+  const double factor = std::pow(10.0, std::min(std::abs(decades), WIDEST_SHIFT));
   return decades < 0 ? number / factor : number * factor;
 }
 
@@ -80,7 +80,7 @@ SymbolicFloat operator+(SymbolicFloat a, SymbolicFloat b) {
 
 SymbolicFloat operator-(SymbolicFloat a, SymbolicFloat b) {
   return Combine(a, b,
-                 [](double x, double y) { return std::clamp(x - y, 0.0, kLargestDifference); });
+                 [](double x, double y) { return std::clamp(x - y, 0.0, LARGEST_DIFFERENCE); });
 }
 
 SymbolicFloat operator*(SymbolicFloat a, float factor) {

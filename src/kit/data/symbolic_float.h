@@ -13,7 +13,7 @@ class SymbolicFloat {
   /// Does not trim.
   SymbolicFloat(int symbol, float i, int digits) : _number(i), _symbol(symbol), _digits(digits) {}
 
-  /// Moves a large mantissa up to the nearest symbol: with 3 digits, 150 becomes 0.15 and 50 stays.
+  /// Moves a large mantissa up to the nearest symbol: at 3 digits, 420 turns into 0.42; 42 stays.
   static SymbolicFloat AutoTrimNumber(SymbolicFloat symbolicFloat);
 
   float Number() const { return _number; }

@@ -7,10 +7,10 @@
 namespace Tindermark::LumoraEngine::Economy {
 namespace {
 
-constexpr float kCoinScatter = 100;  ///< Pixels.
+constexpr float COIN_SCATTER = 100;  ///< Pixels.
 
 /// A label faces a point this far ahead of the camera, so all labels stand nearly parallel.
-constexpr float kLabelFocus = 500;
+constexpr float LABEL_FOCUS = 500;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void FloatingImageResourceAnimator::Play(const host::Vec3& screenSpacePosition,
   coin.Initialize(*_resource, resourceAmount, *ResourceTargetImage, *animatedResourceEntityPool,
                   screenSpacePosition);
   const host::Vec3 popOut =
-      coin.GetNode().Position() + host::Vec3(kCoinScatter * host::Rng().InUnitCircle(), 0);
+      coin.GetNode().Position() + host::Vec3(COIN_SCATTER * host::Rng().InUnitCircle(), 0);
   Helpers::UIUtil::MoveUI(coin.GetNode(), popOut, _visualizationDuration,
                           [flown = host::Ref(coin)] { flown->OnMoveSequenceEnded(); });
 }
@@ -49,7 +49,7 @@ void FloatingTextResourceAnimator::Play(const host::Node& feedbackStartTransform
   const host::Vec3 start = feedbackStartTransform.Position() + host::kUp;
   node.SetPosition(start);
   node.SetRotation(host::LookRotation(cameraTransform.Position() +
-                                      kLabelFocus * cameraTransform.Forward() - start));
+                                      LABEL_FOCUS * cameraTransform.Forward() - start));
 
   const float drift = host::Rng().Range(-TextFloatingRandomRange.x, TextFloatingRandomRange.x);
   const host::Vec3 end =

@@ -8,8 +8,8 @@
 namespace Tindermark::LumoraEngine::Gathering {
 namespace {
 
-constexpr float kThrowPower = 2;
-constexpr float kThrowDuration = 0.3F;
+constexpr float THROW_POWER = 2;
+constexpr float THROW_DURATION = 0.3F;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void GatherableSource::Throw(const GatherableReward& reward) {
     item.GetNode().SetPosition(origin);
     _instantiatedItems->emplace_back(item);
     Helpers::TweenHelper::Jump(item.GetNode(), origin + host::Vec3(offset.x, 0, offset.y),
-                               kThrowPower, 1, kThrowDuration);
+                               THROW_POWER, 1, THROW_DURATION);
   }
   GatheredItemInstantiated.Raise(_instantiatedItems);
 }
@@ -73,9 +73,8 @@ void GatherableSource::Throw(const GatherableReward& reward) {
 void GatherableSource::Disappear() {
   _visualTransform->SetActive(false);
   if (_destroyAfterGathered) return host::Destroy(GetNode());
-  host::tween::DelayedCall(*this, GatherableDefinition->IdleDuration, [this] {
-    Reappear();
-  }).Unscaled();
+  const float idle = GatherableDefinition->IdleDuration;
+  host::tween::DelayedCall(*this, idle, [this] { Reappear(); }).Unscaled();
 }
 
 void GatherableSource::Reappear() {

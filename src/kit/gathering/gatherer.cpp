@@ -6,8 +6,7 @@
 namespace Tindermark::LumoraEngine::Gathering {
 namespace {
 
-constexpr float kCollectDelay = 0.7F;
-constexpr int kNoTier = -99999;
+constexpr int NO_TIER = -99999;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ bool Gatherer::TryInstantiateTool(const GatherableSource& gatherableSource) {
   host::Ref<GatheringToolDefinition> best;
   for (const auto& tool : gatheringToolDefinitionLookup->AvailableObjects()) {
     if (tool && tool->CanGather(gatherableSource.GatherableDefinition) &&
-        tool->Tier() > (best ? best->Tier() : kNoTier)) {
+        tool->Tier() > (best ? best->Tier() : NO_TIER)) {
       best = tool;
     }
   }
@@ -107,7 +106,7 @@ bool Gatherer::ToolHolds(GatherableSource& source) const {
 }
 
 host::Routine Gatherer::Collect(GatherableSource::ThrownItems items) {
-  co_await host::Seconds(kCollectDelay);
+  co_await _delayedCollectWait;
   for (const auto& item : std::exchange(*items, {})) {
     if (item && !item->IsDoomed()) _inventory->Add(*item);
   }

@@ -40,9 +40,11 @@ class Gatherer final : public host::Component {
   host::Ref<Storage::Inventory> _inventory;
   host::Ref<host::Node> _playerHand;
 
-  std::vector<host::Ref<GatherableSource>>
-      _gatherableSources;  ///< Met, but not yet given to a tool.
+  /// Met, but not yet given to a tool.
+  std::vector<host::Ref<GatherableSource>> _gatherableSources;
+
   host::Ref<GatheringTool> _activeGatheringTool;
+  host::Wait _delayedCollectWait = host::Seconds(0.7F);  ///< Lets thrown items land first.
   Helpers::Fuse _fuse;
 };
 

@@ -9,10 +9,10 @@
 namespace Tindermark::LumoraEngine::Helpers {
 namespace {
 
-constexpr float kVanished = std::numeric_limits<float>::denorm_min();
-constexpr float kVanishDuration = 0.2F;
-constexpr float kLightOvershoot = 2;
-constexpr float kStrongOvershoot = 5;
+constexpr float VANISHED = std::numeric_limits<float>::denorm_min();
+constexpr float VANISH_DURATION = 0.2F;
+constexpr float LIGHT_OVERSHOOT = 2;
+constexpr float STRONG_OVERSHOOT = 5;
 
 void DeactivateAfter(host::Tween animation, host::Node& node) {
   animation.OnComplete(node, [&node] { node.SetActive(false); });
@@ -85,34 +85,34 @@ host::Tween TweenHelper::ShowSlowly(host::Node& transform, const host::Vec3& tar
                                     float duration, host::Callback<> onComplete) {
   transform.SetActive(true);
   return host::tween::Scale(transform, targetScale, duration)
-      .Ease(host::Ease::OutBack, kLightOvershoot)
+      .Ease(host::Ease::OutBack, LIGHT_OVERSHOOT)
       .OnComplete(transform, std::move(onComplete));
 }
 
 host::Tween TweenHelper::DisappearSlowly(host::Node& transform, float duration,
                                          host::Callback<> onCompleted) {
-  return host::tween::Scale(transform, host::Vec3(kVanished), duration)
-      .Ease(host::Ease::InBack, kLightOvershoot)
+  return host::tween::Scale(transform, host::Vec3(VANISHED), duration)
+      .Ease(host::Ease::InBack, LIGHT_OVERSHOOT)
       .OnComplete(transform, std::move(onCompleted));
 }
 
 void TweenHelper::DisappearSlowlyAndDeactivate(host::Node& transform) {
-  DeactivateAfter(host::tween::Scale(transform, host::Vec3(kVanished), kVanishDuration), transform);
+  DeactivateAfter(host::tween::Scale(transform, host::Vec3(VANISHED), VANISH_DURATION), transform);
 }
 
 void TweenHelper::ScaleDownSlowlyInBack(host::Node& transform, float duration) {
-  host::tween::Scale(transform, host::Vec3(kVanished), duration).Ease(host::Ease::InBack);
+  host::tween::Scale(transform, host::Vec3(VANISHED), duration).Ease(host::Ease::InBack);
 }
 
 void TweenHelper::SetParentAndJump(host::Node& transform, host::Node& to,
                                    host::Callback<> onJumped) {
-  constexpr float kDuration = 0.4F;
-  constexpr float kEndScale = 0.00001F;
+  constexpr float DURATION = 0.4F;
+  constexpr float END_SCALE = 0.00001F;
   transform.SetParent(&to);
-  host::tween::LocalJump(transform, host::kZero, 1, 1, kDuration)
+  host::tween::LocalJump(transform, host::kZero, 1, 1, DURATION)
       .OnComplete(transform, std::move(onJumped));
-  DeactivateAfter(host::tween::Scale(transform, host::Vec3(kEndScale), kDuration)
-                      .Ease(host::Ease::InBack, kStrongOvershoot),
+  DeactivateAfter(host::tween::Scale(transform, host::Vec3(END_SCALE), DURATION)
+                      .Ease(host::Ease::InBack, STRONG_OVERSHOOT),
                   transform);
 }
 
@@ -138,7 +138,7 @@ void UIUtil::MoveUI(host::Node& trans, const host::Vec3& target, float duration,
       .Append(host::tween::Move(trans, target, 0.3F * duration))
       .Join(host::tween::Scale(trans, host::kOne, 0.3F * duration))
       .Append(host::tween::Scale(trans, host::Vec3(0.5F), duration)
-                  .Ease(host::Ease::InBack, kStrongOvershoot))
+                  .Ease(host::Ease::InBack, STRONG_OVERSHOOT))
       .Join(host::tween::LocalMove(trans, host::kZero, 0.7F * duration).Ease(host::Ease::InQuart))
       .OnComplete(trans, std::move(onComplete));
 }
@@ -147,7 +147,7 @@ void ItemUtil::JumpToDisappearIntoPool(Items::Item& item, const host::Vec3& targ
                                        float jumpPower, int numJumps, float duration) {
   host::tween::Sequence()
       .Append(TweenHelper::Jump(item.GetNode(), targetPoint, jumpPower, numJumps, duration))
-      .Append(TweenHelper::DisappearSlowly(item.GetNode(), kVanishDuration))
+      .Append(TweenHelper::DisappearSlowly(item.GetNode(), VANISH_DURATION))
       .OnComplete(item, [&item] { item.ReleaseToPool(); });
 }
 

@@ -20,8 +20,10 @@ class GatheringToolSeller final : public host::Component {
 
   host::Ref<Data::Variables::IntVariable> _money;
   host::Ref<Economy::FloatingTextResourceAnimator> _floatingTextResourceAnimator;
-  host::Ref<Data::Variables::UniqueIntListVariable>
-      _toolList;  ///< The database ids of the owned tools.
+
+  /// The database ids of the owned tools.
+  host::Ref<Data::Variables::UniqueIntListVariable> _toolList;
+
   host::Ref<Gathering::GatheringToolDefinition> _gatheringToolDefinition;
   int _price = 0;
   host::Event<> _buyCompleted;  ///< Also at the start, for a tool that was bought earlier.

@@ -7,10 +7,10 @@
 namespace Tindermark::LumoraEngine::Interactables {
 namespace {
 
-constexpr float kPopupDuration = 0.5F;
-constexpr float kTurnDuration = 2;
-constexpr float kBobDuration = 1;
-constexpr float kLidDuration = 0.5F;
+constexpr float POPUP_DURATION = 0.5F;
+constexpr float TURN_DURATION = 2;
+constexpr float BOB_DURATION = 1;
+constexpr float LID_DURATION = 0.5F;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void InteractablePopup::OnEntered(host::Node& other) {
   _lookAtConstraint->SetEnabled(true);
   // A panel that is still closing would be switched off in front of the player.
   host::tween::Kill(_canvas->GetNode());
-  Helpers::TweenHelper::ShowSlowly(_canvas->GetNode(), host::kOne, kPopupDuration);
+  Helpers::TweenHelper::ShowSlowly(_canvas->GetNode(), host::kOne, POPUP_DURATION);
 }
 
 void InteractablePopup::OnExited(host::Node& other) {
@@ -48,10 +48,10 @@ void InteractableTweener::OnEnable() {
   }
   host::Node& node = GetNode();
   const host::Vec3 vertical = glm::inverse(node.Rotation()) * host::kUp;
-  _rotateTween = host::tween::Spin(node, vertical, 360, kTurnDuration)
+  _rotateTween = host::tween::Spin(node, vertical, 360, TURN_DURATION)
                      .Ease(_tweenRotateEase)
                      .Forever(host::Loop::Restart);
-  _moveTween = host::tween::Move(node, host::kUp, kBobDuration)
+  _moveTween = host::tween::Move(node, host::kUp, BOB_DURATION)
                    .Relative()
                    .Ease(_tweenMoveEase)
                    .Forever(host::Loop::Yoyo);
@@ -59,13 +59,13 @@ void InteractableTweener::OnEnable() {
 
 void LidOpener::OnEntered(host::Node& other) {
   if (Actors::LumoraMover::IsOn(other)) {
-    host::tween::LocalRotate(*_lidTransform, host::Euler(90, 0, 0), kLidDuration);
+    host::tween::LocalRotate(*_lidTransform, host::Euler(90, 0, 0), LID_DURATION);
   }
 }
 
 void LidOpener::OnExited(host::Node& other) {
   if (Actors::LumoraMover::IsOn(other)) {
-    host::tween::LocalRotate(*_lidTransform, host::kNoRotation, kLidDuration);
+    host::tween::LocalRotate(*_lidTransform, host::kNoRotation, LID_DURATION);
   }
 }
 

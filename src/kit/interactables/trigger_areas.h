@@ -46,8 +46,9 @@ class InventoryCollectorTriggerArea final : public InventoryTriggerArea {
   std::vector<Items::ItemDefinitionCountPair> _itemsToCollect;
   host::Ref<Timer> _collectingIntervalTimer;
   host::Ref<Storage::Inventory> _outputInventory;
-  std::vector<Items::ItemDefinitionCountPair>
-      _currentItemsToCollect;  ///< What is left of the quotas.
+
+  /// What is left of the quotas.
+  std::vector<Items::ItemDefinitionCountPair> _currentItemsToCollect;
 };
 
 /// A pick-up spot. It gives its visible stock first, from the top.

@@ -6,11 +6,6 @@
 #include "kit/items/item.h"
 
 namespace Tindermark::LumoraEngine::Interactables {
-namespace {
-
-constexpr float kCheckInterval = 0.1F;
-
-}  // namespace
 
 void Unlocker::Describe(host::Fields& fields) {
   fields("_onUnlocked", _onUnlocked);
@@ -80,7 +75,7 @@ void Unlocker::ForgetCarrier() {
 }
 
 host::Routine Unlocker::SpendWhenInteractable() {
-  while (_inventory && !_inventory->Interactable()) co_await host::Seconds(kCheckInterval);
+  while (_inventory && !_inventory->Interactable()) co_await _waitForSeconds;
   if (!_inventory) co_return;
 
   Helpers::TweenHelper::SpendResource(*this, _requiredResourceAmount, _collectedResource, Owned(),

@@ -14,7 +14,7 @@ class Unlocker final : public host::Component {
  public:
   static constexpr int VISUAL_FEEDBACK_SPAWN_RATE_MAX = 40;
 
-  /// Sets a new price and forgets what was paid.
+  /// Starts over at that price: earlier payments no longer count.
   void SetRequiredResource(int requiredResource);
 
   /// Pays what is missing to a total of `x`, but never more than the price or than there is.
@@ -53,7 +53,8 @@ class Unlocker final : public host::Component {
   float _jumpDuration = 0;
   host::Ref<host::Node> _jumpPoint;
 
-  host::Ref<Storage::Inventory> _inventory;  ///< The carrier.
+  host::Ref<Storage::Inventory> _inventory;          ///< The carrier.
+  host::Wait _waitForSeconds = host::Seconds(0.1F);  ///< Between two looks at the carrier.
   host::Tween _spendingTween;
   host::RoutineId _cor{};
   int _previousResourceSpentAmount = 0;

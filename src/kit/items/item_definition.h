@@ -13,8 +13,10 @@ class ItemDefinition final : public host::Asset {
   void Describe(host::Fields& fields) override;
 
   host::Ref<Pools::ItemPool> Pool;
-  host::Ref<Data::Variables::IntVariable>
-      Variable;           ///< Counts the items that the player owns. May be empty.
+
+  /// Counts the items that the player owns. May be empty.
+  host::Ref<Data::Variables::IntVariable> Variable;
+
   bool Visible = false;   ///< Stacked in an inventory, rather than only counted.
   bool Sellable = false;  ///< For the game's own use: a seller goes by its list.
   int SellValue = 0;

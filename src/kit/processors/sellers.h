@@ -18,8 +18,9 @@ class SellerDefinition : public host::Asset {
  public:
   void Describe(host::Fields& fields) override;
 
-  std::vector<host::Ref<Items::ItemDefinition>>
-      SellableItemDefinitions;  ///< The preferred kind first.
+  /// The preferred kind first.
+  std::vector<host::Ref<Items::ItemDefinition>> SellableItemDefinitions;
+
   float JumpHeight = 0;
   float JumpDuration = 0;
 };

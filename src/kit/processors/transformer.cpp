@@ -8,15 +8,15 @@
 namespace Tindermark::LumoraEngine::Processors::Transformers {
 namespace {
 
-constexpr std::size_t kUsualQueueLength = 6;
-constexpr auto kKind = &Items::ItemDefinitionCountPair::ItemDefinition;
+constexpr std::size_t USUAL_QUEUE_LENGTH = 6;
+constexpr auto KIND = &Items::ItemDefinitionCountPair::ItemDefinition;
 
 }  // namespace
 
 void TransformerRuleset::Validate() const {
   for (const auto& [kind, count] : Inputs) {
     if (!kind) throw host::Failure(host::Format("an input of {} has no kind", Path()));
-    if (std::ranges::count(Inputs, kind, kKind) > 1) {
+    if (std::ranges::count(Inputs, kind, KIND) > 1) {
       throw host::Failure(host::Format("{} lists {} twice among its inputs", Path(), kind->Name()));
     }
   }
@@ -38,7 +38,7 @@ void Transformer::OnCreate() {
   _fuse.Run(*this, [this] {
     Ruleset().Validate();
     _neededResources = Ruleset().Inputs;
-    if (_usePreTransformationQueue) _itemsOnTransformationQueue.reserve(kUsualQueueLength);
+    if (_usePreTransformationQueue) _itemsOnTransformationQueue.reserve(USUAL_QUEUE_LENGTH);
   });
 }
 
@@ -75,7 +75,7 @@ void Transformer::Collect() {
 void Transformer::AddToTransformationQueue(Items::Item& item) {
   host::Node& node = item.GetNode();
   host::tween::Kill(node);
-  const int needed = --std::ranges::find(_neededResources, item.Definition(), kKind)->Count;
+  const int needed = --std::ranges::find(_neededResources, item.Definition(), KIND)->Count;
   if (_usePreTransformationQueue) {
     _itemsOnTransformationQueue.emplace_back(item);
     const int slot = static_cast<int>(_itemsOnTransformationQueue.size());

@@ -8,8 +8,8 @@
 namespace Tindermark::LumoraEngine::Storage {
 namespace {
 
-constexpr float kPickUpJumpPower = 2;
-constexpr float kSlideDuration = 0.1F;
+constexpr float PICK_UP_JUMP_POWER = 2;
+constexpr float SLIDE_DURATION = 0.1F;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void InventoryBase::PickUp(Items::Item& item, const host::Vec3& localPoint) cons
   host::Node& node = item.GetNode();
   host::tween::Kill(node);
   node.SetParent(&*StackingPoint);
-  Helpers::TweenHelper::LocalJumpAndRotate(node, localPoint, host::kZero, kPickUpJumpPower,
+  Helpers::TweenHelper::LocalJumpAndRotate(node, localPoint, host::kZero, PICK_UP_JUMP_POWER,
                                            PickUpDuration);
 }
 
@@ -83,7 +83,7 @@ void InventoryVisible::OnRemoved(Items::Item& /*item*/) {
     host::Node& node = Items[slot]->GetNode();
     host::tween::Kill(node);
     Helpers::TweenHelper::LocalMove(node, Helpers::LumoraHelper::GetPoint(slot, _rowColumnHeight),
-                                    kSlideDuration);
+                                    SLIDE_DURATION);
   }
 }
 

@@ -62,7 +62,7 @@ class InventoryVisible final : public InventoryBase {
   Interactables::RowColumnHeight _rowColumnHeight;
 };
 
-/// Items shrink away into the stacking point.
+/// Items are only counted: each vanishes as it arrives.
 class InventoryInvisible final : public InventoryBase {
  public:
   bool IsFull() const override { return Count() >= _capacity; }

@@ -3,7 +3,7 @@
 namespace Tindermark::LumoraEngine::Workers {
 namespace {
 
-constexpr float kArrivalDistance = 0.1F;
+constexpr float ARRIVAL_DISTANCE = 0.1F;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void WorkerMover::Resume() {
 
 void WorkerMover::OnUpdate() {
   _fuse.Run(*this, [this] {
-    if (_navMeshAgent->RemainingDistance() < kArrivalDistance) Arrive();
+    if (_navMeshAgent->RemainingDistance() < ARRIVAL_DISTANCE) Arrive();
   });
 }
 

@@ -40,7 +40,7 @@ int WorthOf(Inventory& inventory) {
 
 bool HasFarmerOn(const Vec3& field) {
   return std::ranges::any_of(host::SceneRoot().Children(), [&](const Ref<Node>& node) {
-    return node->HasTag(kFarmerTag) && host::Distance(node->Position(), field) < 5;
+    return node->HasTag(FarmerTag) && host::Distance(node->Position(), field) < 5;
   });
 }
 

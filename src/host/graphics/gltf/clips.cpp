@@ -12,9 +12,9 @@ Interpolation ReadInterpolation(const Json& sampler) {
 }
 
 /// A key has `width` numbers, which the file stores `stored` to an element.
-Track ReadTrack(File& file, const Json& sampler, std::size_t width, std::size_t stored) {
-  Track track{ReadInterpolation(sampler), width, file.Read(sampler.At("input"), 1),
-              file.Read(sampler.At("output"), stored)};
+ClipTrack ReadTrack(File& file, const Json& sampler, std::size_t width, std::size_t stored) {
+  ClipTrack track{ReadInterpolation(sampler), width, file.Read(sampler.At("input"), 1),
+                  file.Read(sampler.At("output"), stored)};
   const std::size_t rows = track.interpolation == Interpolation::Cubic ? 3 : 1;
   if (track.IsEmpty() || track.values.size() != track.times.size() * rows * width) {
     sampler.Fail("a track's values do not match its times");
@@ -23,7 +23,7 @@ Track ReadTrack(File& file, const Json& sampler, std::size_t width, std::size_t 
   return track;
 }
 
-void Negate(Track& track, std::size_t index) {
+void Negate(ClipTrack& track, std::size_t index) {
   for (; index < track.values.size(); index += track.width) track.values[index] *= -1;
 }
 
@@ -31,7 +31,7 @@ void ReadChannel(File& file, const Hierarchy& hierarchy, const Json& target, con
                  Clip& clip) {
   const std::size_t joint = hierarchy.jointOfNode[file.IndexIn("nodes", target.At("node"))];
   JointTracks& tracks = clip.joints[joint];
-  const auto read = [&](Track& track, std::size_t width, std::size_t stored) {
+  const auto read = [&](ClipTrack& track, std::size_t width, std::size_t stored) {
     track = ReadTrack(file, sampler, width, stored);
     clip.length = std::max(clip.length, track.times.back());
   };
