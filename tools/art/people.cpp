@@ -244,7 +244,6 @@ void MakePeople(const Studio& studio) {
   const Outfit farmer{kCream, kLeaf, Hex(0x4A3428), Hex(0xE8B183), Hat(kLightWood, kLeaf, 0.42F)};
   studio.Add("player", Person({kRed, kBlue, kDarkWood, kSkin, Hat(kStraw, kRed, 0.48F)}));
   studio.Add("farmer", Person(farmer));
-  studio.Add("farmer", Picture::Of(Head(farmer), {15, 0}));
   studio.Add("merchant", Person({kGold, kPurple, kInk, Hex(0xC98F63),
                                  Hat(kPurple, kGold, 0.36F) + Moustache(kInk)}));
   studio.Add("skipper",

@@ -14,7 +14,7 @@ namespace {
 constexpr float Lift = 0.02F;
 
 /// Many islands across. A slip in the data must not take all memory.
-constexpr int kLongestSide = 100;
+constexpr int LongestSide = 100;
 
 Farm::State After(Farm::State state) {
   using enum Farm::State;
@@ -70,8 +70,8 @@ void Farm::CreateTrigger() {
 }
 
 void Farm::CreateSoils() {
-  if (std::max(length, width) > kLongestSide) {
-    throw host::Failure(host::Format("a field is at most {} cells long and wide", kLongestSide));
+  if (std::max(length, width) > LongestSide) {
+    throw host::Failure(host::Format("a field is at most {} cells long and wide", LongestSide));
   }
   for (int x = 0; x < length; ++x) {
     for (int z = 0; z < width; ++z) {
