@@ -8,7 +8,7 @@
 
 namespace host {
 
-inline constexpr std::size_t kLookAhead = 24;
+inline constexpr std::size_t kLookAhead = 96;
 
 /// The first cache line's worth of an object, which may straddle two. Null is allowed.
 inline void Prefetch(const void* object) {
