@@ -1,5 +1,6 @@
 #include "host/scene/scenes.h"
 #include "kit/gathering/gathering_tool_database.h"
+#include "kit/helpers/tween_feedbacks.h"
 #include "kit/helpers/tween_helper.h"
 #include "kit/storage/lumora_helper.h"
 #include "kit_test.h"
@@ -109,6 +110,20 @@ TEST_F(ItemsTest, TheStockJumpsLandInASlotOrInsideTheirNewParent) {
   EXPECT_TRUE(Near(shelved.GetNode().Position(), {4, 1, -1}));
   EXPECT_TRUE(Near(swallowed.Position(), {4, 0, 0}));
   EXPECT_FALSE(swallowed.IsActive());
+}
+
+TEST_F(ItemsTest, AFeedbackFinishesTheRunningOneBeforeItStarts) {
+  WriteAsset("Punch", R"({"type": "PunchScaleFeedback", "_targetScale": 0.5})");
+  Play(R"({"name": "Rock"})");
+  auto& punch = host::LoadAsset<TweenFeedbacks::PunchScaleFeedback>("Punch");
+  Node& rock = NodeAt("Rock");
+  punch.Play(rock);
+  RunFor(0.1F);
+  ASSERT_GT(rock.LocalScale().x, 1.1F);
+  punch.Play(rock);
+  EXPECT_EQ(rock.LocalScale(), host::kOne);
+  RunFor(0.6F);
+  EXPECT_EQ(rock.LocalScale(), host::kOne);
 }
 
 TEST_F(ItemsTest, ARegistererMissesOnlyTheRandomRemovals) {

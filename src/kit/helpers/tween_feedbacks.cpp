@@ -15,6 +15,7 @@ void PunchScaleFeedback::Describe(host::Fields& fields) {
 }
 
 void PunchScaleFeedback::OnTweening(host::Node& trans) {
+  Helpers::TweenHelper::CompleteAll(trans);
   Helpers::TweenHelper::PunchScale(trans, _targetScale, Duration);
 }
 
