@@ -4,6 +4,7 @@
 namespace test {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::Each;
 
 const Vec3 kShore{3.2F, 0, 0};
@@ -66,16 +67,20 @@ TEST_F(EconomyTest, AHugePriceIsPaidWithABoundedShow) {
   EXPECT_THAT(TakeWarnings(), Each(HasSubstr("pool is empty")));
 }
 
-TEST_F(EconomyTest, TradeGoesOnWithoutCoinsToShow) {
+TEST_F(EconomyTest, TradeGoesOnWithoutCoinsOrDropsToShow) {
   WriteAsset("Items/Coin", R"({"type": "ItemData"})");
-  Open(90);
+  WriteAsset("Items/Goldfish", R"({"type": "ItemData", "itemId": "Goldfish", "price": 20})");
+  Open(70);
+  Bag().AddItem("Goldfish", 1);
   Bag().AddItem("Tomato", 2);
   PutPlayerAt(kCounter);
   RunFor(2);
+  EXPECT_EQ(World().Coin(), 100);
   PutPlayerAt(kShore);
   RunFor(2);
   EXPECT_TRUE(World().IsIslandUnlocked(0));
-  EXPECT_THAT(TakeWarnings(), Each(HasSubstr("Coin")));
+  EXPECT_THAT(TakeWarnings(), Each(AnyOf(HasSubstr("Coin"), HasSubstr("Goldfish"))));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stall")));
 }
 
 TEST_F(EconomyTest, AStallBuysAThirdEachStepOfWhatItAccepts) {
