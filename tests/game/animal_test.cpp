@@ -174,6 +174,20 @@ TEST_F(AnimalTest, EachKindHasItsOwnLevelPriceAndRate) {
   EXPECT_EQ(World().Coin(), 5000 - 1995);
 }
 
+TEST_F(AnimalTest, AFreeLevelIsOfferedAtItsPriceUpToTheHighest) {
+  const char* barn =
+      R"({"template": "Barn", "components": {"Barn": {"basePrice": 0, "maxLevel": 1}}})";
+  Arrive({.islands = {{.name = "Home", .props = barn}}});
+  World().SetCoin(0);
+  PutPlayerAt(kBarnDoor);
+  EXPECT_EQ(RowText(Widget("BarnPanel/Hens")),
+            "Poultry (Lv. 0) | Rate: 60s <color=#3FC36D>(-3s) | 0!");
+  Click("BarnPanel/Hens/Buy");
+  EXPECT_EQ(RowText(Widget("BarnPanel/Hens")), "Poultry (Lv. 1) | Rate: 57s | MAX");
+  EXPECT_THAT(World().AnimalLevels(), ElementsAre(1, 0, 0));
+  EXPECT_EQ(World().Coin(), 0);
+}
+
 TEST_F(AnimalTest, ACowIsMilkedByOneDownwardDragForEachTeat) {
   Open(R"({"template": "Cow"})");
   const auto& teat = OnIsland("Brown Cow/Wet").Get<SkinnedRenderer>();

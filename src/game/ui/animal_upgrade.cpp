@@ -6,6 +6,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/economy/prices.h"
 #include "game/ui/offer.h"
+#include "game/world/extensions.h"
 #include "game/world/island_manager.h"
 
 namespace Halvenmoor::Orvallo {
@@ -48,23 +49,26 @@ void AnimalUpgrade::FillRow(std::size_t row, Barn& barn) {
   const int level = levels()[row];
   const long long rate = RateAt(type, level);
   titleTexts[row]->SetText(host::Format("{0} (Lv. {1})", type, level));
-
-  int price = NoUpgrade;
-  if (level < barn.MaxLevel()) {
-    price = barn.CalculateUpgradePrice(type);
-    const long long change = RateAt(type, level + 1) - rate;
-    rateTexts[row]->SetText(host::Format("Rate: {0}s <color=#3FC36D>({1}s)", rate, change));
-  } else {
+  if (level >= barn.MaxLevel()) {
     rateTexts[row]->SetText(host::Format("Rate: {0}s", rate));
+    return ShowOffer(*upgradeButtons[row], *priceTexts[row], NoUpgrade, nullptr);
   }
 
-  const auto purchase = [self = host::Ref(*this), seller = host::Ref(barn), row, price] {
+  const long long change = RateAt(type, level + 1) - rate;
+  rateTexts[row]->SetText(host::Format("Rate: {0}s <color=#3FC36D>({1}s)", rate, change));
+
+  // Below the highest level the barn's price stands as it is, even where it makes a level free.
+  const int price = barn.CalculateUpgradePrice(type);
+  priceTexts[row]->SetText(NumericExtensions::ToAbbreviatedString(price));
+  host::Button& button = *upgradeButtons[row];
+  button.SetInteractable(IslandManager::Instance()->Coin() >= price);
+  button.onClick.Clear();
+  button.onClick.Add(button, [self = host::Ref(*this), seller = host::Ref(barn), row, price] {
     ++levels()[row];
     IslandManager::Instance()->AddCoins(-price);
     PlaySound(AudioID::Cash);
     self->Show(*seller);
-  };
-  ShowOffer(*upgradeButtons[row], *priceTexts[row], price, purchase);
+  });
 }
 
 }  // namespace Halvenmoor::Orvallo
