@@ -85,7 +85,7 @@ TEST_F(NavigationTest, WaitsOnNewLandUntilABuildHasSeenIt) {
   node.SetPosition({6, 0, 0});
   agent.SetDestination(kZero);
   RunFor(1);
-  EXPECT_TRUE(agent.IsPathPending());
+  EXPECT_FALSE(agent.HasPath());
   EXPECT_FALSE(agent.HasArrived());
   EXPECT_EQ(agent.RemainingDistance(), 6);
   surface.Build();

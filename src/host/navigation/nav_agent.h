@@ -29,9 +29,6 @@ class NavAgent final : public Component {
 
   bool HasPath() const { return destination_ && footing_; }
 
-  /// It has a destination, but no mesh to stand on yet.
-  bool IsPathPending() const { return destination_ && !footing_; }
-
   /// It stands still where it was sent, or as near as it can get; or it was sent nowhere.
   bool HasArrived() const { return !destination_; }
 
