@@ -13,7 +13,6 @@ constexpr float kFadedOpacity = 0.45F;
 
 void Button::Describe(Fields& fields) {
   fields("interactable", interactable_);
-  fields("targetImage", targetImage_);
   fields("onClick", onClick);
 }
 
@@ -26,10 +25,6 @@ void Button::OnDisable() {
   armed_ = false;
   down_ = false;
   depthAtChange_ = 0;
-}
-
-Ref<Image> Button::TargetImage() const {
-  return targetImage_ ? targetImage_ : Ref<Image>(GetNode().Find<Image>());
 }
 
 float Button::DrawnScale() const { return Lerp(1, kPressedScale, Depth()); }

@@ -16,8 +16,8 @@ class Button final : public Component, public PointerListener {
   bool IsInteractable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
 
-  /// The button's face: the image that data names, or else that of its own node.
-  Ref<Image> TargetImage() const;
+  /// The button's face: the image on its own node, if any.
+  Ref<Image> TargetImage() const { return GetNode().Find<Image>(); }
 
   // What drawing multiplies by.
   float DrawnScale() const;
@@ -40,7 +40,6 @@ class Button final : public Component, public PointerListener {
   void SetDown(bool down);
 
   bool interactable_ = true;
-  Ref<Image> targetImage_;
 
   bool armed_ = false;  ///< It could be pressed when the press began.
   bool down_ = false;
