@@ -17,6 +17,12 @@ namespace {
 /// What stays within this height of a subject's feet, or reaches further down, is its ground.
 constexpr float kGroundBand = 0.2F;
 
+/// Seconds from one virtual camera to the next.
+constexpr float kBlendSeconds = 1;
+
+/// Seconds in which a following camera makes up about two thirds of a gap.
+constexpr float kFollowLag = 0.2F;
+
 void DescribeLens(Fields& fields, Lens& lens) {
   fields("fieldOfView", lens.fieldOfView);
   fields("farClip", lens.farClip);
@@ -24,10 +30,7 @@ void DescribeLens(Fields& fields, Lens& lens) {
 
 }  // namespace
 
-void Camera::Describe(Fields& fields) {
-  DescribeLens(fields, lens_);
-  fields("blendTime", blendTime_);
-}
+void Camera::Describe(Fields& fields) { DescribeLens(fields, lens_); }
 
 Vec3 Camera::WorldToScreen(const Vec3& point) const {
   const Vec3 seen = glm::conjugate(GetNode().Rotation()) * (point - GetNode().Position());
@@ -76,7 +79,7 @@ void Camera::Track(VirtualCamera& live) {
     blendStart_ = {node.Position(), node.Rotation(), lens_};
     blended_ = std::exchange(hasTracked_, true) ? 0 : 1;
   }
-  blended_ = blendTime_ > 0 ? std::min(blended_ + DeltaTime() / blendTime_, 1.0F) : 1;
+  blended_ = std::min(blended_ + DeltaTime() / kBlendSeconds, 1.0F);
 
   const float t = Eased(Ease::InOutSine, blended_);
   node.SetPosition(Lerp(blendStart_.position, live.GetNode().Position(), t));
@@ -95,7 +98,6 @@ void VirtualCamera::Describe(Fields& fields) {
   DescribeLens(fields, lens);
   fields("follow", follow);
   fields("followOffset", followOffset);
-  fields("followLag", followLag);
   fields("lookAt", lookAt);
   fields("lookAtOffset", lookAtOffset);
   fields("subject", subject);
@@ -111,8 +113,7 @@ void VirtualCamera::OnDisable() { Live<VirtualCamera>::Remove(*this); }
 void VirtualCamera::Aim() {
   Node& node = GetNode();
   if (follow) {
-    const bool lags = std::exchange(inPlace_, true) && followLag > 0;
-    const float share = lags ? 1 - std::exp(-DeltaTime() / followLag) : 1;
+    const float share = std::exchange(inPlace_, true) ? 1 - std::exp(-DeltaTime() / kFollowLag) : 1;
     node.SetPosition(Lerp(node.Position(), follow->Position() + followOffset, share));
   }
   if (lookAt) node.SetRotation(LookRotation(lookAt->Position() + lookAtOffset - node.Position()));

@@ -52,7 +52,6 @@ class Camera final : public Component {
   Vec2 HalfView() const;
 
   Lens lens_;
-  float blendTime_ = 1;  ///< Seconds from one virtual camera to the next.
   Ref<VirtualCamera> tracked_;
   Shot blendStart_;
   float blended_ = 1;
@@ -67,8 +66,7 @@ class VirtualCamera final : public Component {
   Lens lens;
   Ref<Node> follow;  ///< Its node keeps `followOffset` from this one, in world axes.
   Vec3 followOffset{0};
-  float followLag = 0.2F;  ///< Seconds in which it makes up about two thirds of a gap.
-  Ref<Node> lookAt;        ///< Its node turns toward the point `lookAtOffset` from this one.
+  Ref<Node> lookAt;  ///< Its node turns toward the point `lookAtOffset` from this one.
   Vec3 lookAtOffset{0};
 
   /// For a close-up that may take place anywhere: of what stands on the ground around this node,
