@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/log.h"
+#include "host/core/prefetch.h"
 #include "host/core/text.h"
 #include "host/scene/component.h"
 
@@ -72,6 +73,10 @@ bool Scheduler::HasEnded(const Task& task) {
 
 void Scheduler::ResumeDue(bool atEndOfFrame) {
   for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+    if (i + kLookAhead < count) {
+      Prefetch(tasks_[i + kLookAhead].owner);
+      Prefetch(tasks_[i + kLookAhead].resumePoint.address());
+    }
     const Task& task = tasks_[i];
     if (HasEnded(task)) {
       anyEnded_ = true;
