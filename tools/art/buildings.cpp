@@ -6,13 +6,29 @@
 namespace art {
 namespace {
 
+Shape Basket(const Shape& goods) {
+  return Box({0.68F, 0.18F, 0.6F}, kDarkWood) + goods.At(0, 0.13F, 0);
+}
+
 Shape Basket(Color produce) {
-  return Box({0.68F, 0.18F, 0.6F}, kDarkWood) +
-         Ball(0.115F, produce, 7).Row(3, {0.2F, 0, 0}).Row(2, {0, 0, 0.24F}).At(0, 0.13F, 0);
+  return Basket(Ball(0.115F, produce, 7).Row(3, {0.2F, 0, 0}).Row(2, {0, 0, 0.24F}));
+}
+
+Shape Fruit() {
+  return Basket(kRed).At(0.78F, 0, 0) + Basket(kGold) + Basket(kLightLeaf).At(-0.78F, 0, 0);
+}
+
+/// What the cove's stall buys: fish on ice, milk and wool.
+Shape Farmyard() {
+  return Basket(Box({0.6F, 0.06F, 0.52F}, kShallows) + Catch(6).Scaled(0.6F).At(0, 0.08F, 0))
+             .At(0.78F, 0, 0) +
+         Basket(Milk(6).Scaled(0.55F).Row(3, {0.19F, 0, 0}).Row(2, {0, 0, 0.22F}).At(0, 0.08F, 0)) +
+         Basket(Wool(6).Scaled(0.75F).Row(2, {0.28F, 0, 0}).Row(2, {0, 0, 0.24F}).At(0, 0.03F, 0))
+             .At(-0.78F, 0, 0);
 }
 
 /// The awning covers only the back, so that the goods show from above.
-Shape Stall(Color stripes) {
+Shape Stall(Color stripes, const Shape& goods = Fruit()) {
   Shape awning;
   for (int stripe = -3; stripe <= 3; ++stripe) {
     const Color color = stripe % 2 == 0 ? kCream : stripes;
@@ -20,8 +36,6 @@ Shape Stall(Color stripes) {
                Ball({0.2F, 0.06F, 0.2F}, color, 8).Turned(35, 0, 0).At(0, -0.04F, 0.58F))
                   .At(0.39F * static_cast<float>(stripe), 0, 0);
   }
-  const Shape goods =
-      Basket(kRed).At(0.78F, 0, 0) + Basket(kGold) + Basket(kLightLeaf).At(-0.78F, 0, 0);
   return Box({2.4F, 0.72F, 0.95F}, kWood, 0.07F).At(0, 0.36F, 0.1F) +
          Box({2.6F, 0.1F, 1.15F}, kStraw).At(0, 0.76F, 0.1F) +
          Box({0.5F, 0.5F, 0.04F}, kLightWood).Row(4, {0.57F, 0, 0}).At(0, 0.36F, 0.58F) +
@@ -154,6 +168,7 @@ void MakeBuildings(const Studio& studio) {
   studio.Add("stall_red", Stall(kRed));
   studio.Add("stall_blue", Stall(kBlue));
   studio.Add("stall_green", Stall(kLeaf));
+  studio.Add("stall_cove", Stall(kBlue, Farmyard()));
   studio.AddWithIcon("silo", Silo());
   studio.Add("barn", Barn());
   studio.Add("coop", Coop());

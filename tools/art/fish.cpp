@@ -35,6 +35,14 @@ Shape Fish(const Kind& kind, int sides) {
          (fork + fork.Scaled({1, -1, 1})).Scaled({1.6F, 1, 1}).At(0, 0, -size.z * 0.88F).On(kTail);
 }
 
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds{
+      {"goldfish", {0.16F, 0.2F, 0.32F}, kOrange, Hex(0xFFD9A0), kRed},
+      {"sunfish", {0.14F, 0.28F, 0.31F}, kGold, kCream, kOrange},
+      {"mackerel", {0.14F, 0.16F, 0.42F}, kNavy, kSteel, kBlue}};
+  return kinds;
+}
+
 void Swim(Pose& pose, float t) {
   pose.Turn(kBody, 0, -7 * Wave(t));
   pose.Turn(kTail, 0, 32 * Wave(t, 1, -0.15F));
@@ -48,10 +56,14 @@ void Flop(Pose& pose, float t) {
 
 }  // namespace
 
+Shape Catch(int sides) {
+  const Shape goldfish = Fish(Kinds()[0], sides).Turned(0, 0, 90);
+  const Shape sunfish = Fish(Kinds()[1], sides).Turned(0, 180, 90);
+  return goldfish.At(-0.24F, 0, 0) + sunfish.At(0.24F, 0, 0);
+}
+
 void MakeFish(const Studio& studio) {
-  const std::vector<Kind> kinds{{"goldfish", {0.16F, 0.2F, 0.32F}, kOrange, Hex(0xFFD9A0), kRed},
-                                {"sunfish", {0.14F, 0.28F, 0.31F}, kGold, kCream, kOrange},
-                                {"mackerel", {0.14F, 0.16F, 0.42F}, kNavy, kSteel, kBlue}};
+  const std::vector<Kind>& kinds = Kinds();
   for (const Kind& kind : kinds) {
     const Rig rig{{"Body", -1, {0, 0, 0}}, {"Tail", kBody, {0, 0, -kind.radii.z * 0.85F}}};
     studio.Add(

@@ -84,30 +84,6 @@ Shape Egg(int sides) {
   });
 }
 
-Shape Milk(int sides) {
-  return Lathe({{0, -0.2F, kSnow},
-                {0.11F, -0.2F, kSnow},
-                {0.125F, -0.17F, kSnow},
-                {0.125F, -0.12F, kBlue},
-                {0.125F, 0, kSnow},
-                {0.125F, 0.04F, kSnow},
-                {0.065F, 0.15F, kSnow},
-                {0.065F, 0.19F, kRed},
-                {0.08F, 0.19F, kRed},
-                {0.08F, 0.24F, kRed},
-                {0, 0.24F, kRed}},
-               sides + 1);
-}
-
-Shape Wool(int sides) {
-  constexpr Color kFleece = Hex(0xF4E6F0);
-  Shape wool = Ball(0.14F, kFleece, sides);
-  for (const Vec3& direction : Scatter(sides > kWorldSides ? 16 : 8)) {
-    wool += Ball(0.09F, kFleece, sides - 1).At(direction * Vec3(0.14F, 0.11F, 0.13F));
-  }
-  return wool;
-}
-
 Shape Leaves(int count, float length, float width, float degreesUp, Color color) {
   return Leaf(length, width, color).Turned(-degreesUp, 0, 0).Around(count);
 }
@@ -160,6 +136,30 @@ void AddCrop(const Studio& studio, const std::string& name, const Shape& sprout,
 }
 
 }  // namespace
+
+Shape Milk(int sides) {
+  return Lathe({{0, -0.2F, kSnow},
+                {0.11F, -0.2F, kSnow},
+                {0.125F, -0.17F, kSnow},
+                {0.125F, -0.12F, kBlue},
+                {0.125F, 0, kSnow},
+                {0.125F, 0.04F, kSnow},
+                {0.065F, 0.15F, kSnow},
+                {0.065F, 0.19F, kRed},
+                {0.08F, 0.19F, kRed},
+                {0.08F, 0.24F, kRed},
+                {0, 0.24F, kRed}},
+               sides + 1);
+}
+
+Shape Wool(int sides) {
+  constexpr Color kFleece = Hex(0xF4E6F0);
+  Shape wool = Ball(0.14F, kFleece, sides);
+  for (const Vec3& direction : Scatter(sides > kWorldSides ? 16 : 8)) {
+    wool += Ball(0.09F, kFleece, sides - 1).At(direction * Vec3(0.14F, 0.11F, 0.13F));
+  }
+  return wool;
+}
 
 Shape Tomato(int sides) {
   return Ball({0.135F, 0.115F, 0.135F}, kRed, sides) + Calyx(0.09F).At(0, 0.12F, 0);

@@ -9,6 +9,12 @@ namespace art {
 Shape Coin(int sides);
 Shape Apple(int sides);
 Shape Tomato(int sides);
+Shape Milk(int sides);
+Shape Wool(int sides);
+
+/// A goldfish and a sunfish on their sides, head to tail, as a stall lays them out.
+Shape Catch(int sides);
+
 Shape Stone(float size, Color color);
 Shape Crate();
 
