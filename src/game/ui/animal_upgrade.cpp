@@ -6,7 +6,6 @@
 #include "game/audio/audio_manager.h"
 #include "game/economy/prices.h"
 #include "game/ui/offer.h"
-#include "game/world/extensions.h"
 #include "game/world/island_manager.h"
 
 namespace Halvenmoor::Orvallo {
@@ -59,16 +58,13 @@ void AnimalUpgrade::FillRow(std::size_t row, Barn& barn) {
 
   // Below the highest level the barn's price stands as it is, even where it makes a level free.
   const int price = barn.CalculateUpgradePrice(type);
-  priceTexts[row]->SetText(NumericExtensions::ToAbbreviatedString(price));
-  host::Button& button = *upgradeButtons[row];
-  button.SetInteractable(IslandManager::Instance()->Coin() >= price);
-  button.onClick.Clear();
-  button.onClick.Add(button, [self = host::Ref(*this), seller = host::Ref(barn), row, price] {
-    ++levels()[row];
-    IslandManager::Instance()->AddCoins(-price);
-    PlaySound(AudioID::Cash);
-    self->Show(*seller);
-  });
+  ShowPrice(*upgradeButtons[row], *priceTexts[row], price,
+            [self = host::Ref(*this), seller = host::Ref(barn), row, price] {
+              ++levels()[row];
+              IslandManager::Instance()->AddCoins(-price);
+              PlaySound(AudioID::Cash);
+              self->Show(*seller);
+            });
 }
 
 }  // namespace Halvenmoor::Orvallo

@@ -5,11 +5,18 @@
 
 namespace Halvenmoor::Orvallo {
 
-void ShowOffer(host::Button& button, host::Label& priceText, int price, Action purchase) {
-  priceText.SetText(price > 0 ? NumericExtensions::ToAbbreviatedString(price) : "MAX");
-  button.SetInteractable(price > 0 && IslandManager::Instance()->Coin() >= price);
+void ShowPrice(host::Button& button, host::Label& priceText, int price, Action purchase) {
+  priceText.SetText(NumericExtensions::ToAbbreviatedString(price));
+  button.SetInteractable(IslandManager::Instance()->Coin() >= price);
   button.onClick.Clear();
   if (button.IsInteractable()) button.onClick.Add(button, std::move(purchase));
+}
+
+void ShowOffer(host::Button& button, host::Label& priceText, int price, Action purchase) {
+  if (price > 0) return ShowPrice(button, priceText, price, std::move(purchase));
+  priceText.SetText("MAX");
+  button.SetInteractable(false);
+  button.onClick.Clear();
 }
 
 }  // namespace Halvenmoor::Orvallo
