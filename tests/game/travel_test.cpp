@@ -189,7 +189,9 @@ TEST_F(TravelTest, TheHelicopterTakesThePlayerToTheNextScene) {
   RunFor(7.9F);
   EXPECT_TRUE(Near(helicopter.Position(), {0, 20, 2}));
   EXPECT_TRUE(Near(helicopter.Forward(), host::kRight, 0.01F));
-  RunFor(16.2F);
+  RunFor(8);
+  EXPECT_NEAR(helicopter.Position().x, 60, 1) << "it slows down as it nears the destination";
+  RunFor(8.2F);
   EXPECT_TRUE(Near(helicopter.Position(), {80, 20, 2}));
   EXPECT_LT(host::AngleBetween(helicopter.Rotation(), host::Euler(15, 90, 0)), 0.2F);
   EXPECT_FALSE(Reaches("Level02", 1.8F));

@@ -87,9 +87,7 @@ host::Routine ATCTower::FlyAway(host::Ref<host::Node> helicopter) const {
 
   const host::Quat noseDown = helicopter->Rotation() * host::AngleAxis(15, host::kRight);
   host::tween::Rotate(*helicopter, noseDown, 1);
-  co_await host::tween::Move(*helicopter, flyingDestination, FlyingSpeed)
-      .SpeedBased()
-      .Ease(host::Ease::Linear);
+  co_await host::tween::Move(*helicopter, flyingDestination, FlyingSpeed).SpeedBased();
 }
 
 host::Routine ATCTower::GoToNextScene() const {
