@@ -24,7 +24,7 @@ bool HasWork(Farm& farm) {
 
 }  // namespace
 
-void Gamer::WorkField(Ref<Farm> farm) {
+void Gamer::WorkField(Ref<Farm> farm, bool byRows) {
   Allow(240, "work a field");
   const Vec3 middle = DoorOf(*farm);
   for (bool harvested = false; !harvested;) {
@@ -36,7 +36,7 @@ void Gamer::WorkField(Ref<Farm> farm) {
     const Farm::State state = farm->GetState();
     See(host::Format("field_{}", state));
     TapOn(Widget(kFarmingButton));
-    Sweep(farm);
+    byRows ? SweepRows(farm) : Sweep(farm);
     harvested = state == Farm::State::Grown && !HasWork(*farm);
   }
   Linger(2.5F);
@@ -70,6 +70,28 @@ void Gamer::Sweep(Ref<Farm> farm) {
       Frame();
     }
     if (pass == 4) See(host::Format("working_{}", farm->GetState()));
+  }
+  Halt();
+}
+
+void Gamer::SweepRows(Ref<Farm> farm) {
+  std::map<float, std::vector<Vec3>> rows;
+  for (const auto& soil : farm->GetNode().FindAllInChildren<Soil>()) {
+    const Vec3 cell = soil->GetNode().LocalPosition();
+    rows[cell.z].push_back(cell);
+  }
+  const auto edge = [&](const std::vector<Vec3>& row, bool last) {
+    const auto [west, east] = std::ranges::minmax(row, {}, &Vec3::x);
+    return farm->GetNode().ToWorld(last ? east + host::kRight * 0.5F : west - host::kRight * 0.5F);
+  };
+  for (bool eastward = true; Player().IsWorking();) {
+    for (const auto& [z, row] : rows) {
+      for (const bool last : {!eastward, eastward}) {
+        const Vec3 end = edge(row, last);
+        Follow([&] { return end; }, 0.3F, [] { return !Player().IsWorking(); });
+      }
+      eastward = !eastward;
+    }
   }
   Halt();
 }
@@ -114,6 +136,7 @@ void Gamer::OpenPanel(Ref<Silo> silo) {
 }
 
 void Gamer::SellAll() {
+  Allow(90, "sell");
   const auto wants = [](const Ref<Stall>& stall) {
     return std::ranges::any_of(stall->AcceptedItems(), [](const auto& item) {
       return Player().Inventory().CountItem(item->ItemId()) > 0;

@@ -51,8 +51,9 @@ class Gamer {
 
   // Chores.
 
-  /// Up to and including the harvest.
-  void WorkField(Ref<Farm> farm);
+  /// Up to and including the harvest. By rows, it walks each row of the field from edge to edge,
+  /// as a person would, rather than heading for the nearest cell that waits.
+  void WorkField(Ref<Farm> farm, bool byRows = false);
   void Collect(Ref<Animal> animal);
   void Shake(Ref<FruitTree> tree);
   void Fish(Ref<FishingSpot> spot);
@@ -104,6 +105,7 @@ class Gamer {
   void Reel();
 
   void Sweep(Ref<Farm> farm);
+  void SweepRows(Ref<Farm> farm);
   void OpenPanel(Ref<Silo> silo);
   bool Hire(Ref<Silo> silo);
   void DoBestChore();
