@@ -58,11 +58,20 @@ void LogCurrency(AnalyticEventID eventID, const std::string& currencyName, int a
 
 }  // namespace
 
-void LogEvent(AnalyticEventID eventID, const std::vector<Param>& lstParam) {
-  LogEvent(host::ToText(eventID), lstParam);
+Services ReadyServices(Services among) {
+  Services ready;
+  Guarded([&] {
+    ready.analytics = among.analytics && AnalyticsSdkManager::IsAvalable();
+    ready.social = among.social && Env().social->IsInitialized();
+  });
+  return ready;
 }
 
-void LogEvent(std::string_view eventID, const std::vector<Param>& lstParam) {
+void LogEvent(AnalyticEventID eventID, const std::vector<Param>& lstParam, Services to) {
+  LogEvent(host::ToText(eventID), lstParam, to);
+}
+
+void LogEvent(std::string_view eventID, const std::vector<Param>& lstParam, Services to) {
   if (eventID.empty()) return host::LogError("Analytics Event Id Null");
   Guarded([&] {
     host::SocialService::Parameters byName;
@@ -75,9 +84,9 @@ void LogEvent(std::string_view eventID, const std::vector<Param>& lstParam) {
         inOrder.push_back({param.ParamName, value});
         byName[param.ParamName] = value;
       }
-      SendToAnalytics(eventID, inOrder);
+      if (to.analytics) SendToAnalytics(eventID, inOrder);
     }
-    SendToSocial(eventID, byName);
+    if (to.social) SendToSocial(eventID, byName);
   });
 }
 
@@ -93,10 +102,12 @@ void LogMinutesPassed(int min, int session) {
   LogEvent(timer_minutes_passed, {{AnalyticParam::index, min}, {AnalyticParam::value, session}});
 }
 
-void LogDaysPassed(int day, int minutes, int session) {
-  LogEvent(timer_days_passed, {{AnalyticParam::index, minutes},
-                               {AnalyticParam::count, day},
-                               {AnalyticParam::value, session}});
+void LogDaysPassed(int day, int minutes, int session, Services to) {
+  LogEvent(timer_days_passed,
+           {{AnalyticParam::index, minutes},
+            {AnalyticParam::count, day},
+            {AnalyticParam::value, session}},
+           to);
 }
 
 void LogEarnCurrency(const std::string& currencyName, int amount, const std::string& source) {

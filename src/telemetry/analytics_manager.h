@@ -28,10 +28,27 @@ struct Param {
   double ValueDouble = 0;  ///< Never sent.
 };
 
+/// A choice among the two services that take events.
+struct Services {
+  bool analytics = false;
+  bool social = false;
+
+  bool Any() const { return analytics || social; }
+  bool operator==(const Services&) const = default;
+};
+
+inline constexpr Services BothServices{.analytics = true, .social = true};
+
+/// Those of `among` that an event would reach now.
+Services ReadyServices(Services among);
+
 /// To the analytics service when it is available, and to the social service when it is
-/// initialised. The social service gets the parameters only when both are ready.
-void LogEvent(AnalyticEventID eventID, const std::vector<Param>& lstParam);
-void LogEvent(std::string_view eventID, const std::vector<Param>& lstParam);
+/// initialised, each only when `to` names it. The social service gets the parameters only when
+/// the analytics service is available.
+void LogEvent(AnalyticEventID eventID, const std::vector<Param>& lstParam,
+              Services to = BothServices);
+void LogEvent(std::string_view eventID, const std::vector<Param>& lstParam,
+              Services to = BothServices);
 
 /// To the analytics service only.
 void LogEvent(AnalyticEventID eventID, AnalyticParam param, std::int64_t paramValue);
@@ -40,7 +57,7 @@ void LogEvent(AnalyticEventID eventID, AnalyticParam param, std::int64_t paramVa
 void LogEvent(AnalyticEventID eventID, AnalyticParam param, std::string_view paramValue);
 
 void LogMinutesPassed(int min, int session);
-void LogDaysPassed(int day, int minutes, int session);
+void LogDaysPassed(int day, int minutes, int session, Services to = BothServices);
 void LogEarnCurrency(const std::string& currencyName, int amount, const std::string& source);
 void LogSpendCurrency(const std::string& currencyName, int amount, const std::string& sink);
 void LogTutorialStart();

@@ -70,6 +70,7 @@ void AnalyticsTimerService::OnUpdate() {
   const float now = host::RealTime();
   _totalTime += now - std::exchange(_prevTime, now);
   ReportMinutes();
+  if (_dueDayReport) SendDayReport();
 }
 
 void AnalyticsTimerService::OnPause(bool paused) {
@@ -118,13 +119,29 @@ void AnalyticsTimerService::ReportDays() {
   if (_firstRunDate.Value() == 0) return;
   const int day = host::TruncateToInt(MinutesSince(_firstRunDate.Value()) / _interval);
   if (day <= _lastReportedDay.Value()) return;
-  _lastReportedDay.SetValue(day);
-  AnalyticsManager::LogDaysPassed(day, PlayedMinutes(), _sessionsNum.Value());
-  host::LogInfo(
-      host::Format(
-          "<color=yellow>ReportDays</color> OnDayPassed daysSpent = {0} totalTimeStorage = {1}",
-          day, PlayedMinutes()) +
-      host::Format(" sessionsNum = {0}", _sessionsNum.Value()));
+  _dueDayReport =
+      DayReport{.day = day, .minutes = PlayedMinutes(), .sessions = _sessionsNum.Value()};
+  SendDayReport();
+}
+
+// The day counts as reported once the first service has had it; the other gets it when it starts.
+void AnalyticsTimerService::SendDayReport() {
+  DayReport& report = *_dueDayReport;
+  const AnalyticsManager::Services ready = AnalyticsManager::ReadyServices(report.owed);
+  if (!ready.Any()) return;
+  const bool isFirst = report.owed == AnalyticsManager::BothServices;
+  if (isFirst) _lastReportedDay.SetValue(report.day);
+  AnalyticsManager::LogDaysPassed(report.day, report.minutes, report.sessions, ready);
+  if (isFirst) {
+    host::LogInfo(
+        host::Format(
+            "<color=yellow>ReportDays</color> OnDayPassed daysSpent = {0} totalTimeStorage = {1}",
+            report.day, report.minutes) +
+        host::Format(" sessionsNum = {0}", report.sessions));
+  }
+  report.owed = {.analytics = report.owed.analytics && !ready.analytics,
+                 .social = report.owed.social && !ready.social};
+  if (!report.owed.Any()) _dueDayReport.reset();
 }
 
 int AnalyticsTimerService::PlayedMinutes() const {

@@ -5,6 +5,7 @@
 
 #include "foundation/date.h"
 #include "host/host.h"
+#include "telemetry/analytics_manager.h"
 #include "telemetry/stored_value.h"
 
 /// The session timer's clock. It trusts the device.
@@ -47,11 +48,20 @@ class AnalyticsTimerService final : public host::Component {
   void SessionEnd();
   void ReportMinutes();
   void ReportDays();
+  void SendDayReport();
   int PlayedMinutes() const;
   double MinutesSince(std::int64_t utcTicks) const;
 
   template <class Visit>
   void ForEachStoredValue(Visit visit);
+
+  /// A new day's report, kept until each service has had it.
+  struct DayReport {
+    int day = 0;
+    int minutes = 0;
+    int sessions = 0;
+    AnalyticsManager::Services owed = AnalyticsManager::BothServices;
+  };
 
   std::optional<TimeCheatPrevention> _timeCheatPrevention;
 
@@ -70,4 +80,8 @@ class AnalyticsTimerService final : public host::Component {
   bool _isSessionActive = false;
   bool _isInitialized = false;
   int _interval = MinutesInDay;
+
+  /// The services start some frames after the timer, so a report due at launch waits for them.
+  /// Until one of them has it, the store keeps the day before, and a relaunch reports it again.
+  std::optional<DayReport> _dueDayReport;
 };

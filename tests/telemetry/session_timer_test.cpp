@@ -6,6 +6,8 @@ namespace test {
 namespace {
 
 using namespace std::chrono_literals;
+using Kestrune::Utils::TicksPerDay;
+using Status = host::AnalyticsService::DependencyStatus;
 
 class SessionTimerTest : public TelemetryTest {
  protected:
@@ -21,6 +23,24 @@ class SessionTimerTest : public TelemetryTest {
 
   static std::string Stored(const std::string& name) {
     return host::preferences::GetText("AnalyticsTimerService." + name, "absent");
+  }
+
+  static void Store(const std::string& name, std::int64_t value) {
+    host::preferences::SetText("AnalyticsTimerService." + name, host::ToText(value));
+  }
+
+  // Ten minutes played, the first run three days ago and the last session a day ago. The next
+  // launch's dependency check stays under way until the test settles it.
+  void ComeBackAfterThreeDays() {
+    Start("Level");
+    AnalyticsTimerService::CheatReset();
+    social->initialized = false;
+    const std::int64_t now = Kestrune::Utils::Date::UtcNow().Ticks();
+    Store("firstRunDate", now - 3 * TicksPerDay);
+    Store("lastSessionTimeStorage", now - TicksPerDay);
+    Store("totalTime", 600);
+    Store("lastReportedMinutes", 10);
+    analytics->status.reset();
   }
 };
 
@@ -45,6 +65,66 @@ TEST_F(SessionTimerTest, CountsMinutesSessionsAndDaysAcrossPausesScenesAndRestar
   EXPECT_THAT(TakeEvents(), ElementsAre("timer_days_passed index=122 count=3 value=3"));
   EXPECT_EQ(social->events.back(), "timer_days_passed count=3 index=122 value=3");
   EXPECT_EQ(Stored("numSessions"), "4");
+}
+
+TEST_F(SessionTimerTest, ADayDueAtLaunchReachesEachServiceOnceWhenItStarts) {
+  const struct {
+    Status check;
+    Lines toSocial;
+  } cases[] = {
+      {Status::Available, {"timer_days_passed count=3 index=10 value=1"}},
+      {Status::Missing, {"timer_days_passed"}},
+  };
+  for (const auto& [check, toSocial] : cases) {
+    SCOPED_TRACE(host::Format("{}", check));
+    ComeBackAfterThreeDays();
+    Launch();
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_EQ(Stored("lastReportedDay"), "absent");
+
+    analytics->status = check;
+    RunFrames(3);
+    if (check != Status::Available) {
+      EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing")));
+    }
+    EXPECT_EQ(Stored("lastReportedDay"), "3");
+    EXPECT_EQ(social->events, toSocial);
+    EXPECT_THAT(TakeInfos(), Contains("<color=yellow>ReportDays</color> OnDayPassed daysSpent = 3 "
+                                      "totalTimeStorage = 10 sessionsNum = 1"));
+
+    // A check that succeeds later in the session brings the analytics service its due report.
+    analytics->status = Status::Available;
+    auto& starter = At<ServiceStarter>("Services");
+    starter.Start(starter.StartServices());
+    RunFrames(3);
+    EXPECT_THAT(TakeEvents(), ElementsAre("timer_days_passed index=10 count=3 value=1"));
+    EXPECT_EQ(std::exchange(social->events, {}), toSocial);
+  }
+}
+
+TEST_F(SessionTimerTest, ADayNoServiceTookWaitsForTheNextSessionAndIsNotSentAgain) {
+  ComeBackAfterThreeDays();
+  Launch();
+  Quit();
+  clock->now += 10min;
+  Launch();
+  EXPECT_EQ(Stored("lastReportedDay"), "absent");
+  PauseFor(1min);
+  EXPECT_EQ(Stored("numSessions"), "2");
+
+  analytics->status = Status::Available;
+  RunFrames(2);
+  EXPECT_THAT(TakeEvents(), ElementsAre("timer_days_passed index=10 count=3 value=2"));
+  EXPECT_THAT(std::exchange(social->events, {}),
+              ElementsAre("timer_days_passed count=3 index=10 value=2"));
+
+  Quit();
+  clock->now += 10min;
+  Launch();
+  Play(5s);
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  EXPECT_THAT(social->events, IsEmpty());
+  EXPECT_EQ(Stored("numSessions"), "3");
 }
 
 TEST_F(SessionTimerTest, TheDayIntervalCanBeShortenedAndReset) {
