@@ -62,6 +62,10 @@ void HostTest::UseShippedAssets(const std::string& program) {
   environment.assetFolders = {build / "assets" / program, build / "art"};
 }
 
+void HostTest::PutOwnAssetsFirst() {
+  environment.assetFolders.insert(environment.assetFolders.begin(), folder_ / "assets");
+}
+
 void HostTest::WriteAsset(const std::string& path, std::string_view content) {
   fs::path file = folder_ / "assets" / path;
   if (!file.has_extension()) file += ".json";

@@ -37,6 +37,9 @@ class HostTest : public ::testing::Test {
   /// In place of the temporary assets: "orvallo" or "lumora-sample", with the art of this build.
   void UseShippedAssets(const std::string& program);
 
+  /// Puts the temporary assets before the shipped ones, so that `WriteAsset` can replace a file.
+  void PutOwnAssetsFirst();
+
   /// Writes into the assets folder; ".json" is added to a path without an extension.
   void WriteAsset(const std::string& path, std::string_view content);
 
