@@ -1,6 +1,15 @@
+#include "game/animals/animal.h"
+#include "game/animals/barn.h"
+#include "game/economy/merchant.h"
 #include "game/economy/purchaser.h"
 #include "game/economy/stall.h"
+#include "game/farming/fruit_tree.h"
+#include "game/fishing/fishing_spot.h"
 #include "game/save/save_system.h"
+#include "game/travel/dock.h"
+#include "game/workers/silo.h"
+#include "game/world/tags.h"
+#include "host/graphics/renderer.h"
 #include "host/physics/queries.h"
 #include "shipped_game.h"
 
@@ -8,6 +17,106 @@ namespace test {
 namespace {
 
 constexpr const char* kLevels[] = {"Level01", "Level02", "Level03"};
+
+/// Where the follow camera stands, from the player.
+const Vec3 kCameraOffset(0, 15.6F, -15.2F);
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(const host::Bounds& box, const Vec3& from, const Vec3& to) {
+  float enter = 0;
+  float leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float start = from[axis];
+    const float way = to[axis] - start;
+    if (std::abs(way) < 1e-6F) {
+      if (start < box.min[axis] || start > box.max[axis]) return false;
+      continue;
+    }
+    const auto [near, far] =
+        std::minmax((box.min[axis] - start) / way, (box.max[axis] - start) / way);
+    enter = std::max(enter, near);
+    leave = std::min(leave, far);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+/// A place where the player stands to do something, and the prop that it belongs to.
+struct Place {
+  std::string what;
+  Vec3 point;
+  const Node* owner = nullptr;
+};
+
+/// Every place of work, trade or travel on the unlocked islands, and the roads.
+std::vector<Place> PlacesToStand() {
+  std::vector<Place> places;
+  const auto add = [&](const std::string& what, const Vec3& point, const host::Component& prop) {
+    const Island& island = *prop.GetNode().FindInParents<Island>();
+    places.push_back({what + " of " + island.GetNode().Name(), point, &prop.GetNode()});
+  };
+  // A field is worked from every cell, and a worker turns just beyond its edges.
+  for (const auto& farm : All<Farm>()) {
+    for (const auto& soil : farm->GetNode().FindAllInChildren<Soil>()) {
+      const Vec3 cell = soil->GetNode().LocalPosition();
+      for (const float x : {-1.0F, -0.5F, 0.0F, 0.5F, 1.0F}) {
+        for (const float z : {-1.0F, -0.5F, 0.0F, 0.5F, 1.0F}) {
+          add("a field", farm->GetNode().ToWorld(cell + Vec3(x, 0, z)), *farm);
+        }
+      }
+    }
+  }
+  for (const auto& stall : All<Stall>()) add("the stall", DoorOf(*stall), *stall);
+  for (const auto& barn : All<Barn>()) add("the barn", DoorOf(*barn), *barn);
+  for (const auto& dock : All<Dock>()) add("the dock", DoorOf(*dock), *dock);
+  for (const auto& spot : All<FishingSpot>()) add("the jetty", DoorOf(*spot), *spot);
+  for (const auto& tree : All<FruitTree>()) {
+    add("the tree", tree->GetNode().Position() - host::kForward * 0.8F, *tree);
+  }
+  for (const auto& silo : All<Silo>()) {
+    add("the silo", silo->GetNode().Position() - host::kForward * 2.5F, *silo);
+  }
+  // In the order of the sides: north, west, east, south.
+  const Vec3 ways[] = {host::kForward, -host::kRight, host::kRight, -host::kForward};
+  for (const auto& island : World().UnlockedIslands()) {
+    const Vec3 middle = island->GetNode().Position();
+    const auto roads = World().CheckRoads(island->GetPosition());
+    const auto neighbours = World().CheckIslands(island->GetPosition(), /*cardinalOnly=*/true);
+    if (island->HasRoad || island->IsBridge) add("the way", middle, *island);
+    for (std::size_t side = 0; side < roads.size(); ++side) {
+      const bool road = island->HasRoad && roads[side];
+      if (road || (island->IsBridge && neighbours[side].present)) {
+        for (const float along : {1.5F, 3.5F}) add("the way", middle + ways[side] * along, *island);
+      }
+      // Where one stands to buy the island beyond, or crosses to it.
+      if (neighbours[side].present) add("the shore", middle + ways[side] * 3.3F, *island);
+    }
+  }
+  return places;
+}
+
+bool IsWithin(const Node& node, const Node& top) {
+  for (const Node* each = &node; each != nullptr; each = each->Parent()) {
+    if (each == &top) return true;
+  }
+  return false;
+}
+
+/// What stands between the camera and a player at that place, other than the place's own prop.
+const Node* Hiding(const Place& place) {
+  const Vec3 body = place.point + host::kUp;
+  const Vec3 eye = place.point + kCameraOffset;
+  for (host::Renderer* renderer : host::LiveRenderers()) {
+    const Node& node = renderer->GetNode();
+    if (!renderer->IsVisible() || node.FindInParents<Animal>() ||
+        node.FindInParents<Island>() == nullptr || node.FindInParents<PlayerController>() ||
+        IsWithin(node, *place.owner)) {
+      continue;
+    }
+    if (Crosses(renderer->WorldBounds(), body, eye)) return &node;
+  }
+  return nullptr;
+}
 
 /// Where the levels put things, seen as a player finds them.
 class Layout : public ShippedGame {
@@ -30,14 +139,46 @@ class Layout : public ShippedGame {
     return World().GetNode().FindAllInChildren<Island>(host::Search::IncludeInactive);
   }
 
-  /// The unlock point whose trigger the player touches, if any. The player's capsule is as wide as
-  /// this sphere about its middle, at the height of the triggers' centres.
-  static Ref<Purchaser> OfferTouched() {
+  /// The triggers that a player standing there touches. The player's capsule is as wide as this
+  /// sphere about its middle, at the height of the triggers' centres.
+  static std::vector<Ref<host::Collider>> TriggersAt(const Vec3& point) {
     constexpr float kPlayerRadius = 0.35F;
-    for (const auto& collider : host::OverlapSphere(Here() + host::kUp * 0.8F, kPlayerRadius)) {
-      if (auto* offer = collider->GetNode().Find<Purchaser>()) return *offer;
+    auto colliders = host::OverlapSphere(point + host::kUp * 0.8F, kPlayerRadius);
+    std::erase_if(colliders, [](const auto& collider) { return !collider->IsTrigger(); });
+    return colliders;
+  }
+
+  /// The unlock point whose trigger the player touches, if any.
+  static Ref<Purchaser> OfferTouched(const Vec3& point = Here()) {
+    for (const auto& trigger : TriggersAt(point)) {
+      if (auto* offer = trigger->GetNode().Find<Purchaser>()) return *offer;
     }
     return nullptr;
+  }
+
+  /// A place of work or trade whose trigger reaches a spot from which an unlock point takes coins.
+  /// A field counts by its cells: where one buys, the farming button may show, but nothing grows.
+  static std::string WorkWhereOffered() {
+    constexpr float kStep = 0.1F;
+    const float inside = static_cast<float>(World().IslandSize()) / 2 - 0.65F;  // To the walls.
+    for (const auto& island : World().UnlockedIslands()) {
+      const Vec3 middle = island->GetNode().Position();
+      for (float x = -inside; x <= inside; x += kStep) {
+        for (float z = -inside; z <= inside; z += kStep) {
+          const Vec3 spot = middle + Vec3(x, 0, z);
+          if (!OfferTouched(spot)) continue;
+          for (const auto& trigger : TriggersAt(spot)) {
+            const Node& node = trigger->GetNode();
+            if (node.Find<Stall>() || node.Find<Merchant>() || node.Find<Soil>() ||
+                node.Find<Silo>() || node.Find<Barn>() || node.Find<Dock>() ||
+                node.Find<FishingSpot>() || node.Find<FruitTree>()) {
+              return node.Name() + " of " + island->GetNode().Name();
+            }
+          }
+        }
+      }
+    }
+    return {};
   }
 
   void Watch() {
@@ -76,24 +217,46 @@ TEST_F(Layout, WorkAndTradeKeepClearOfTheOffersAround) {
                               middle + host::kRight * size, middle - host::kRight * size});
       const Ref<Island> island = World().GetCurrentIsland(middle);
       ASSERT_FALSE(World().Purchasers().empty()) << island->GetNode().Name();
+      EXPECT_EQ(WorkWhereOffered(), "") << level;
 
       errand = island->GetNode().Name();
+      const Ref<Stall> stall = island->GetNode().FindInChildren<Stall>();
+      for (const auto& item : stall ? stall->AcceptedItems() : std::vector<Ref<ItemData>>{}) {
+        Player().Inventory().AddItem(item->ItemId(), 20);
+      }
       Player().Teleport(middle);
       worker.Wait(0.5F);
       watching = true;
       if (const Ref<Farm> field = island->GetNode().FindInChildren<Farm>()) {
         worker.WorkField(field, /*byRows=*/true);
       }
-      if (const Ref<Stall> stall = island->GetNode().FindInChildren<Stall>()) {
-        for (const auto& item : stall->AcceptedItems()) {
-          Player().Inventory().AddItem(item->ItemId(), 20);
-        }
+      if (stall) {
         worker.WalkTo(DoorOf(*stall), 0.5F);
         worker.Wait(5);
         EXPECT_EQ(Player().Inventory().SumItems(), 0) << errand;
       }
       watching = false;
       TakeInfos();
+    }
+  }
+}
+
+TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
+  Start();
+  for (const char* level : kLevels) {
+    Restart(level);
+    Step();
+    const auto islands = Islands().size();
+    Restart();
+    SaveSystem::SaveData(GameData(0, std::vector<bool>(islands, true)), level);
+    Restart(level);
+    worker.Wait(3);
+    for (const Place& place : PlacesToStand()) {
+      if (const Node* prop = Hiding(place)) {
+        ADD_FAILURE() << level << ": " << prop->Name() << " in "
+                      << prop->FindInParents<Island>()->GetNode().Name() << " hides " << place.what
+                      << " at (" << place.point.x << ", " << place.point.z << ")";
+      }
     }
   }
 }
