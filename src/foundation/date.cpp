@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
+#include <span>
 #include <vector>
 
 #include "host/environment.h"
@@ -22,82 +22,314 @@ chrono::year_month_day CalendarDay(const Date& date) {
   return chrono::sys_days(chrono::days(date.Ticks() / TicksPerDay - DaysBeforeEpoch));
 }
 
+/// Seconds east of universal time that a text may name.
+constexpr std::int64_t WidestOffset = 14 * TicksPerHour / TicksPerSecond;
+
 /// A piece of a pattern: `width` times the letter `field`, or a literal when that is 0.
 struct Token {
   char field = 0;
   std::size_t width = 0;
   std::string literal;
+  /// An unquoted "." before F: a text without the fraction may leave it out.
+  bool beforeFraction = false;
 };
 
-std::size_t WidestForm(char field) {
-  if (field == 'y') return 4;
-  if (field == 'f') return FractionDigits;
-  return std::string_view("MdHms").find(field) != std::string_view::npos ? 2 : 0;
-}
-
-/// Nothing when the pattern asks for more than numbers: names of months, zones and the like.
-std::optional<std::vector<Token>> Tokenize(std::string_view pattern) {
-  constexpr std::string_view Fields = "yMdHmsfFghKtz";
+/// Nothing for a pattern that is no pattern: an open quote, a fraction too fine, "%%".
+std::optional<std::vector<Token>> Tokenize(std::string_view pattern, const host::Culture& culture) {
+  constexpr std::string_view Fields = "yMdHhmsfFtzKg";
   std::vector<Token> tokens;
   while (!pattern.empty()) {
     const char first = pattern.front();
     std::size_t length = 1;
     if (Fields.find(first) != std::string_view::npos) {
       length = std::min(pattern.find_first_not_of(first), pattern.size());
-      if (length > WidestForm(first)) return std::nullopt;
+      if ((first == 'f' || first == 'F') && length > FractionDigits) return std::nullopt;
       tokens.push_back({first, length, {}});
-    } else if (first == '\'' || first == '"' || first == '\\') {
-      const std::size_t end = first == '\\' ? 2 : pattern.find(first, 1);
-      if (end > pattern.size()) return std::nullopt;
-      tokens.push_back({.literal = std::string(pattern.substr(1, end - 1))});
-      length = first == '\\' ? end : end + 1;
+    } else if (first == '\'' || first == '"') {
+      // A backslash in quotes escapes the next character, a quote among them.
+      std::string literal;
+      for (; length < pattern.size() && pattern[length] != first; ++length) {
+        if (pattern[length] == '\\' && ++length == pattern.size()) return std::nullopt;
+        literal += pattern[length];
+      }
+      if (length == pattern.size()) return std::nullopt;
+      tokens.push_back({.literal = literal});
+      ++length;
+    } else if (first == '\\') {
+      if (pattern.size() < 2) return std::nullopt;
+      tokens.push_back({.literal = std::string(1, pattern[1])});
+      length = 2;
+    } else if (first == '%') {
+      // Marks a letter that stands alone as a field rather than as one of the named patterns.
+      if (pattern.size() < 2 || pattern[1] == '%') return std::nullopt;
     } else {
-      const host::Culture& culture = host::CurrentCulture();
       tokens.push_back({.literal = first == '/'   ? culture.dateSeparator
                                    : first == ':' ? culture.timeSeparator
-                                                  : std::string(1, first)});
+                                                  : std::string(1, first),
+                        .beforeFraction = first == '.' && pattern.starts_with(".F")});
     }
     pattern.remove_prefix(length);
   }
   return tokens;
 }
 
-/// Takes one field's digits off the front of `text`. A fraction comes back in ticks.
-std::optional<int> TakeField(std::string_view& text, const Token& token) {
-  const std::size_t most = token.field == 'f' ? token.width : std::max<std::size_t>(token.width, 2);
+/// The patterns that one letter stands for. Those of a round trip, of mail headers and of sorting
+/// are the same in every culture.
+std::optional<std::string> NamedPattern(char letter, const host::Culture& culture) {
+  switch (letter) {
+    case 'd': return culture.shortDate;
+    case 'D': return culture.longDate;
+    case 'f': return culture.longDate + " " + culture.shortTime;
+    case 'F':
+    case 'U': return culture.longDate + " " + culture.longTime;
+    case 'g': return culture.shortDate + " " + culture.shortTime;
+    case 'G': return culture.shortDate + " " + culture.longTime;
+    case 'M':
+    case 'm': return culture.monthDay;
+    case 't': return culture.shortTime;
+    case 'T': return culture.longTime;
+    case 'Y':
+    case 'y': return culture.yearMonth;
+    case 'O':
+    case 'o': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss.fffffffK";
+    case 'R':
+    case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    default: return std::nullopt;
+  }
+}
+
+/// What a text has told so far. A field may come twice, but must agree with itself.
+struct Reading {
+  std::optional<int> year, month, day, hour, minute, second, dayOfWeek;
+  std::optional<std::int64_t> fraction;  ///< In ticks.
+  std::optional<std::int64_t> offset;    ///< Seconds east of universal time.
+  std::optional<bool> afternoon;
+  bool twelveHours = false;
+};
+
+template <class T>
+bool Settle(std::optional<T>& slot, T value) {
+  if (!slot) slot = value;
+  return *slot == value;
+}
+
+/// Takes `least` to `most` digits off the front of `text`. A value too large for a date stays so.
+std::optional<int> TakeDigits(std::string_view& text, std::size_t least, std::size_t most) {
   std::size_t digits = 0;
   int value = 0;
   for (; digits < std::min(most, text.size()) && text[digits] >= '0' && text[digits] <= '9';
        ++digits) {
-    value = value * 10 + (text[digits] - '0');
+    value = std::min(value, 99'999'999) * 10 + (text[digits] - '0');
   }
-  if (digits < token.width) return std::nullopt;
+  if (digits < least) return std::nullopt;
   text.remove_prefix(digits);
-
-  for (; token.field == 'f' && digits < FractionDigits; ++digits) value *= 10;
-  if (token.field == 'y' && token.width <= 2) value += value < 50 ? 2000 : 1900;
   return value;
 }
 
-std::optional<Date> Assemble(const std::map<char, int>& fields) {
-  const auto field = [&](char letter, int fallback) {
-    return fields.contains(letter) ? fields.at(letter) : fallback;
+/// Letters of either case are alike, in ASCII and in the accented Latin letters.
+char32_t Folded(char32_t letter) {
+  const bool isUpper = (letter >= 'A' && letter <= 'Z') ||
+                       (letter >= U'\u00C0' && letter <= U'\u00DE' && letter != U'\u00D7');
+  return isUpper ? letter + 0x20 : letter;
+}
+
+/// How much of the front of `text` is `word`, by `Folded` letters. Nothing when it is not there.
+std::optional<std::size_t> FoldedPrefix(std::string_view text, std::string_view word) {
+  const std::size_t size = text.size();
+  while (!word.empty()) {
+    if (text.empty() || Folded(host::TakeCodePoint(text)) != Folded(host::TakeCodePoint(word))) {
+      return std::nullopt;
+    }
+  }
+  return size - text.size();
+}
+
+/// Takes the longest of `names` off the front of `text`, and gives its index.
+std::optional<int> TakeName(std::string_view& text, std::span<const std::string> names) {
+  std::optional<int> found;
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto length = names[i].empty() ? std::nullopt : FoldedPrefix(text, names[i]);
+    if (length && *length > longest) {
+      longest = *length;
+      found = static_cast<int>(i);
+    }
+  }
+  text.remove_prefix(longest);
+  return found;
+}
+
+/// True for the afternoon. One t reads the first letter of the culture's mark as it is written,
+/// more read the whole mark in either case. A culture without a mark reads it from nothing.
+std::optional<bool> TakeHalfOfDay(std::string_view& text, std::size_t width,
+                                  const host::Culture& culture) {
+  for (const bool afternoon : {false, true}) {
+    const std::string_view mark = afternoon ? culture.pm : culture.am;
+    if (mark.empty()) continue;
+    std::string_view rest = mark;
+    host::TakeCodePoint(rest);
+    const auto length = width == 1 ? (text.starts_with(mark.substr(0, mark.size() - rest.size()))
+                                          ? std::optional(mark.size() - rest.size())
+                                          : std::nullopt)
+                                   : FoldedPrefix(text, mark);
+    if (length) {
+      text.remove_prefix(*length);
+      return afternoon;
+    }
+  }
+  if (culture.pm.empty()) return true;
+  if (culture.am.empty()) return false;
+  return std::nullopt;
+}
+
+/// "+5" for one z, "+05" for two, "+05:30" or "+0530" for more.
+std::optional<std::int64_t> TakeOffset(std::string_view& text, std::size_t width) {
+  if (!text.starts_with('+') && !text.starts_with('-')) return std::nullopt;
+  const std::int64_t sign = text.front() == '-' ? -1 : 1;
+  text.remove_prefix(1);
+  const auto hours = TakeDigits(text, width == 2 ? 2 : 1, 2);
+  if (!hours) return std::nullopt;
+  std::optional<int> minutes = 0;
+  if (width > 2) {
+    if (text.starts_with(':')) text.remove_prefix(1);
+    minutes = TakeDigits(text, 2, 2);
+  }
+  if (!minutes || *minutes > 59) return std::nullopt;
+  return sign * (*hours * 3600 + *minutes * 60);
+}
+
+/// Up to `width` digits, and exactly so many for f. In ticks.
+std::optional<std::int64_t> TakeFraction(std::string_view& text, const Token& token) {
+  const std::size_t before = text.size();
+  const auto value = TakeDigits(text, token.field == 'f' ? token.width : 0, token.width);
+  if (!value) return std::nullopt;
+  std::int64_t ticks = *value;
+  for (std::size_t digits = before - text.size(); digits < FractionDigits; ++digits) ticks *= 10;
+  return ticks;
+}
+
+/// Reads one field off the front of `text`.
+bool ReadField(std::string_view& text, const Token& token, const host::Culture& culture,
+               Reading& reading) {
+  const std::size_t width = token.width;
+  const auto settle = [](std::optional<int>& slot, std::optional<int> value) {
+    return value && Settle(slot, *value);
   };
+  switch (token.field) {
+    case 'y': {
+      auto year = TakeDigits(text, width, std::max<std::size_t>(width, 2));
+      if (year && width <= 2) *year += *year < 50 ? 2000 : 1900;
+      return settle(reading.year, year);
+    }
+    case 'M': {
+      if (width <= 2) return settle(reading.month, TakeDigits(text, width, 2));
+      const auto month = TakeName(text, width == 3 ? culture.shortMonthNames : culture.monthNames);
+      return settle(reading.month, month ? std::optional(*month + 1) : std::nullopt);
+    }
+    case 'd':
+      if (width <= 2) return settle(reading.day, TakeDigits(text, width, 2));
+      return settle(reading.dayOfWeek,
+                    TakeName(text, width == 3 ? culture.shortDayNames : culture.dayNames));
+    case 'h': reading.twelveHours = true; [[fallthrough]];
+    case 'H': return settle(reading.hour, TakeDigits(text, width == 1 ? 1 : 2, 2));
+    case 'm': return settle(reading.minute, TakeDigits(text, width == 1 ? 1 : 2, 2));
+    case 's': return settle(reading.second, TakeDigits(text, width == 1 ? 1 : 2, 2));
+    case 'f':
+    case 'F': {
+      const auto ticks = TakeFraction(text, token);
+      return ticks && Settle(reading.fraction, *ticks);
+    }
+    case 't': {
+      const auto afternoon = TakeHalfOfDay(text, width, culture);
+      return afternoon && Settle(reading.afternoon, *afternoon);
+    }
+    case 'z': {
+      const auto offset = TakeOffset(text, width);
+      return offset && Settle(reading.offset, *offset);
+    }
+    case 'K':
+      // Universal time, an offset, or nothing.
+      if (text.starts_with('Z')) {
+        text.remove_prefix(1);
+        return Settle(reading.offset, std::int64_t{0});
+      }
+      if (text.starts_with('+') || text.starts_with('-')) {
+        const auto offset = TakeOffset(text, 3);
+        return offset && Settle(reading.offset, *offset);
+      }
+      return true;
+    case 'g': {
+      const auto length = FoldedPrefix(text, culture.era);
+      if (length) text.remove_prefix(*length);
+      return length.has_value();
+    }
+    default: return false;
+  }
+}
+
+/// The hour of a 24-hour clock, when the half of the day agrees with it.
+std::optional<int> HourOfDay(const Reading& reading) {
+  const int hour = reading.hour.value_or(0);
+  if (reading.twelveHours) {
+    if (hour > 12) return std::nullopt;
+    return hour % 12 + (reading.afternoon.value_or(false) ? 12 : 0);
+  }
+  if (reading.afternoon && *reading.afternoon != (hour >= 12)) return std::nullopt;
+  return hour;
+}
+
+std::optional<Date> Assemble(const Reading& reading) {
   const Date today = Date::LocalNow();
-  const bool namesDay = fields.contains('y') || fields.contains('M') || fields.contains('d');
-  const auto day = namesDay ? Date::OfDay(field('y', today.Year()), field('M', 1), field('d', 1))
+  const bool namesDay = reading.year || reading.month || reading.day;
+  const auto day = namesDay ? Date::OfDay(reading.year.value_or(today.Year()),
+                                          reading.month.value_or(1), reading.day.value_or(1))
                             : today.Midnight();
-  if (!day || field('H', 0) > 23 || field('m', 0) > 59 || field('s', 0) > 59) return std::nullopt;
-  return day->Plus(field('H', 0) * 3600 + field('m', 0) * 60 + field('s', 0), TicksPerSecond)
-      .Plus(field('f', 0), 1);
+  const auto hour = HourOfDay(reading);
+  const int minute = reading.minute.value_or(0);
+  const int second = reading.second.value_or(0);
+  if (!day || !hour || *hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  const Date date = day->Plus(*hour * 3600 + minute * 60 + second, TicksPerSecond)
+                        .Plus(reading.fraction.value_or(0), 1);
+  if (reading.dayOfWeek && *reading.dayOfWeek != date.DayOfWeek()) return std::nullopt;
+  if (!reading.offset) return date;
+
+  // A text of a known zone becomes the local time of the same moment.
+  if (*reading.offset > WidestOffset || *reading.offset < -WidestOffset) return std::nullopt;
+  const std::int64_t ticks =
+      date.Ticks() + (host::Env().clock->LocalOffset().count() - *reading.offset) * TicksPerSecond;
+  if (ticks < 0 || ticks >= EndOfTime) return std::nullopt;
+  return Date(ticks, Date::Kind::Local);
+}
+
+std::optional<Date> ReadExactly(std::string_view text, std::string_view pattern,
+                                const host::Culture& culture, Reading reading) {
+  const auto tokens = Tokenize(pattern, culture);
+  if (!tokens || text.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < tokens->size(); ++i) {
+    const Token& token = (*tokens)[i];
+    if (token.field != 0) {
+      if (!ReadField(text, token, culture, reading)) return std::nullopt;
+    } else if (text.starts_with(token.literal)) {
+      text.remove_prefix(token.literal.size());
+    } else if (token.beforeFraction) {
+      ++i;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return text.empty() ? Assemble(reading) : std::nullopt;
 }
 
 std::string FieldText(const Date& date, const Token& token) {
   const auto padded = [&](std::int64_t value) {
-    return host::ToPaddedText(value, static_cast<int>(token.width));
+    return host::ToPaddedText(value, static_cast<int>(std::min<std::size_t>(token.width, 2)));
   };
   switch (token.field) {
-    case 'y': return padded(token.width <= 2 ? date.Year() % 100 : date.Year());
+    case 'y':
+      return token.width <= 2 ? padded(date.Year() % 100)
+                              : host::ToPaddedText(date.Year(), static_cast<int>(token.width));
     case 'M': return padded(date.Month());
     case 'd': return padded(date.Day());
     case 'H': return padded(date.Ticks() / TicksPerHour % 24);
@@ -108,6 +340,12 @@ std::string FieldText(const Date& date, const Token& token) {
           .substr(0, token.width);
     default: return token.literal;
   }
+}
+
+bool IsWritten(const Token& token) {
+  return token.field == 0 ||
+         std::string_view("yHmsf").find(token.field) != std::string_view::npos ||
+         ((token.field == 'M' || token.field == 'd') && token.width <= 2);
 }
 
 }  // namespace
@@ -140,28 +378,23 @@ Date Date::LocalNow() {
 }
 
 std::optional<Date> Date::Parse(std::string_view text, std::string_view pattern) {
-  const auto tokens = Tokenize(pattern);
-  if (!tokens) return std::nullopt;
-
-  std::map<char, int> fields;
-  for (const Token& token : *tokens) {
-    if (token.field == 0) {
-      if (!text.starts_with(token.literal)) return std::nullopt;
-      text.remove_prefix(token.literal.size());
-      continue;
-    }
-    // A field may come twice, but must agree with itself.
-    const auto value = TakeField(text, token);
-    if (!value || fields.try_emplace(token.field, *value).first->second != *value) {
-      return std::nullopt;
-    }
+  const host::Culture& culture = host::CurrentCulture();
+  if (pattern.size() != 1) return ReadExactly(text, pattern, culture, {});
+  const auto named = NamedPattern(pattern.front(), culture);
+  if (!named) return std::nullopt;
+  if (std::string_view("OoRrsu").find(pattern.front()) != std::string_view::npos) {
+    return ReadExactly(text, *named, host::Culture(), {});
   }
-  return text.empty() && !fields.empty() ? Assemble(fields) : std::nullopt;
+  Reading reading;
+  if (pattern == "U") reading.offset = 0;  // Universal time.
+  return ReadExactly(text, *named, culture, reading);
 }
 
 std::string Date::Format(std::string_view pattern) const {
-  const auto tokens = Tokenize(pattern);
-  if (!tokens) throw host::Failure(host::Format("\"{}\" is no numeric date pattern", pattern));
+  const auto tokens = Tokenize(pattern, host::CurrentCulture());
+  if (!tokens || !std::ranges::all_of(*tokens, IsWritten)) {
+    throw host::Failure(host::Format("\"{}\" is no numeric date pattern", pattern));
+  }
   std::string text;
   for (const Token& token : *tokens) text += FieldText(*this, token);
   return text;

@@ -44,12 +44,36 @@ class Date {
   static Date UtcNow();
   static Date LocalNow();
 
-  /// Reads `text` against exactly `pattern`; see `Format`. A date that the pattern leaves out is
-  /// today's, and a part of one is the first of its kind in the current year.
+  /// Reads `text` against exactly `pattern`, in the current culture. A date that the pattern
+  /// leaves out is today's, and a part of one is the first of its kind in the current year. A
+  /// text that names its zone gives the local time of the same moment, of the local kind.
+  ///
+  /// A pattern has these fields, where a letter stands once for one or two digits and twice for
+  /// exactly two:
+  /// - y and yy, a year of this century or the last; yyyy and longer, a year of as many digits.
+  /// - M, MM, the month; MMM and MMMM, its short and full name, in either case.
+  /// - d, dd, the day; ddd and dddd, the name of its weekday, which must be the date's.
+  /// - H, HH, the hour of a 24-hour clock; h, hh, of a 12-hour clock; m, mm; s, ss.
+  /// - f to fffffff, exactly so many digits of a second; F to FFFFFFF, at most so many. A "."
+  ///   before F may be left out along with the digits.
+  /// - t, the first letter of AM or PM; tt, the whole of it. An hour of a 12-hour clock without
+  ///   them is in the morning.
+  /// - z, zz and zzz, an offset from universal time: "+1", "+01" and "+01:00" or "+0100". K is
+  ///   "Z", such an offset, or nothing.
+  /// - g, the era.
+  /// Around them stand the culture's separators / and :, and literals, which may be quoted or
+  /// escaped by a backslash. A % lets a letter stand alone, as "%d".
+  ///
+  /// A pattern of one letter stands for one of the culture's: d and D the short and long date, t
+  /// and T the short and long time, f, F, g and G a long or short date with a short or long time,
+  /// M or m a month's day, Y or y a year's month, and U the long date and time in universal time.
+  /// Others are the same in all cultures: O or o "2026-03-02T14:05:09.0000000+01:00", R or r
+  /// "Mon, 02 Mar 2026 14:05:09 GMT", s "2026-03-02T14:05:09" and u "2026-03-02 14:05:09Z", where
+  /// R and u read the time as it is written, of no kind.
   static std::optional<Date> Parse(std::string_view text, std::string_view pattern);
 
-  /// A pattern has the numeric fields y, M, d, H, m, s and f, the culture's separators / and :,
-  /// and literals, which may be quoted or escaped by a backslash.
+  /// Writes the numeric fields y, M, d, H, m, s and f of `Parse`, with its separators and
+  /// literals.
   std::string Format(std::string_view pattern) const;
 
   std::int64_t Ticks() const { return _ticks; }

@@ -1,5 +1,7 @@
 #include "foundation/date_utils.h"
 
+#include <cstdlib>
+
 #include "support/host_test.h"
 
 namespace test {
@@ -40,7 +42,6 @@ TEST_F(DateUtilsTest, ParsesExactlyOrGivesTheEarliestDate) {
                                                                  {"2025-2-28", "yyyy-MM-dd"},
                                                                  {"2025 ", "yyyy"},
                                                                  {"24", "HH"},
-                                                                 {"Mar", "MMM"},
                                                                  {"0000", "yyyy"},
                                                                  {"01 02", "dd dd"},
                                                                  {"01", "dd'"},
@@ -48,6 +49,146 @@ TEST_F(DateUtilsTest, ParsesExactlyOrGivesTheEarliestDate) {
   for (const auto& [text, format] : refused) {
     EXPECT_EQ(ParseStringToDate(text, format).Ticks(), 0) << text;
   }
+}
+
+/// "2026-03-02 14:05:09", with the digits of any fraction and " local" for the local kind.
+std::string Described(const Date& date) {
+  std::string text = date.Format("yyyy-MM-dd HH':'mm':'ss");
+  if (date.Ticks() % TicksPerSecond != 0) text += date.Format("'.'fffffff");
+  return text + (date.GetKind() == Date::Kind::Local ? " local" : "");
+}
+
+host::Culture German() {
+  return {
+      .decimalSeparator = ",",
+      .groupSeparator = ".",
+      .dateSeparator = ".",
+      .shortDayNames = {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."},
+      .dayNames = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+      .shortMonthNames = {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.",
+                          "Okt.", "Nov.", "Dez."},
+      .monthNames = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                     "September", "Oktober", "November", "Dezember"},
+      .am = "vorm.",
+      .pm = "nachm.",
+      .era = "n. Chr.",
+      .shortDate = "dd.MM.yyyy",
+      .longDate = "dddd, d. MMMM yyyy",
+      .shortTime = "HH:mm",
+      .longTime = "HH:mm:ss",
+      .monthDay = "d. MMMM",
+      .yearMonth = "MMMM yyyy"};
+}
+
+TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
+  constexpr const char* no = "0001-01-01 00:00:00";
+  struct Case {
+    const char* text;
+    const char* format;
+    const char* english;
+    const char* german;
+  };
+  const std::vector<Case> cases{
+      // Names, in either case, and weekdays that must fit.
+      {"Mon, 02 Mar 2026", "ddd, dd MMM yyyy", "2026-03-02 00:00:00", no},
+      {"MO., 02 MÄRZ 2026", "ddd, dd MMM yyyy", no, "2026-03-02 00:00:00"},
+      {"Tue, 02 Mar 2026", "ddd, dd MMM yyyy", no, no},
+      {"monday, MARCH 2, 2026", "dddd, MMMM d, yyyy", "2026-03-02 00:00:00", no},
+      {"Mar", "MMM", "2026-03-01 00:00:00", no},
+      {"Sept. 2026", "MMM yyyy", no, "2026-09-01 00:00:00"},
+      {"Mar 2026", "MMMM yyyy", no, no},
+      // The 12-hour clock.
+      {"2:05 pm", "h:mm tt", "2026-03-02 14:05:00", no},
+      {"12:30 AM", "hh:mm tt", "2026-03-02 00:30:00", no},
+      {"2:05 nachm.", "h:mm tt", no, "2026-03-02 14:05:00"},
+      {"7:05 P", "h:mm t", "2026-03-02 19:05:00", no},
+      {"7:05 n", "h:mm t", no, "2026-03-02 19:05:00"},
+      {"7:05 p", "h:mm t", no, no},
+      {"12", "hh", "2026-03-02 00:00:00", "2026-03-02 00:00:00"},
+      {"13:00 PM", "hh:mm tt", no, no},
+      {"13:00 PM", "HH:mm tt", "2026-03-02 13:00:00", no},
+      {"11:00 PM", "HH:mm tt", no, no},
+      // Fractions.
+      {"12:00:00.5", "HH:mm:ss.FFF", "2026-03-02 12:00:00.5000000", "2026-03-02 12:00:00.5000000"},
+      {"12:00:00", "HH:mm:ss.FFF", "2026-03-02 12:00:00", "2026-03-02 12:00:00"},
+      {"12:00:00.", "HH:mm:ss.FFF", "2026-03-02 12:00:00", "2026-03-02 12:00:00"},
+      {"12:00:00.1234", "HH:mm:ss.FFF", no, no},
+      {"12:00:00.12", "HH:mm:ss.fff", no, no},
+      {"1", "ffffffff", no, no},
+      // Zones, which the local time here is two hours ahead of.
+      {"2026-03-02T10:00:00Z", "yyyy-MM-dd'T'HH:mm:ssK", "2026-03-02 12:00:00 local",
+       "2026-03-02 12:00:00 local"},
+      {"2026-03-02T10:00:00", "yyyy-MM-dd'T'HH:mm:ssK", "2026-03-02 10:00:00",
+       "2026-03-02 10:00:00"},
+      {"10:00 +05:30", "HH:mm zzz", "2026-03-02 06:30:00 local", "2026-03-02 06:30:00 local"},
+      {"10:00 +0530", "HH:mm zzz", "2026-03-02 06:30:00 local", "2026-03-02 06:30:00 local"},
+      {"10:00 -3", "HH:mm z", "2026-03-02 15:00:00 local", "2026-03-02 15:00:00 local"},
+      {"10:00 +3", "HH:mm zz", no, no},
+      {"10:00 +14:01", "HH:mm zzz", no, no},
+      {"10:00 +05:60", "HH:mm zzz", no, no},
+      {"9999-12-31 23:00 -01:00", "yyyy-MM-dd HH:mm zzz", no, no},
+      {"0001-01-01 00:30 +03:00", "yyyy-MM-dd HH:mm zzz", no, no},
+      // Eras, and a letter that stands alone.
+      {"2026 a.d.", "yyyy gg", "2026-01-01 00:00:00", no},
+      {"2026 n. Chr.", "yyyy g", no, "2026-01-01 00:00:00"},
+      {"5", "%d", "2026-01-05 00:00:00", "2026-01-05 00:00:00"},
+      {"5", "%%d", no, no},
+      {"1", "H", no, no},
+      // Named patterns.
+      {"3/2/2026", "d", "2026-03-02 00:00:00", no},
+      {"02.03.2026", "d", no, "2026-03-02 00:00:00"},
+      {"Montag, 2. März 2026", "D", no, "2026-03-02 00:00:00"},
+      {"Monday, March 2, 2026 2:05 PM", "f", "2026-03-02 14:05:00", no},
+      {"Montag, 2. März 2026 14:05:09", "F", no, "2026-03-02 14:05:09"},
+      {"3/2/2026 2:05 PM", "g", "2026-03-02 14:05:00", no},
+      {"02.03.2026 14:05:09", "G", no, "2026-03-02 14:05:09"},
+      {"March 2", "M", "2026-03-02 00:00:00", no},
+      {"2. März", "m", no, "2026-03-02 00:00:00"},
+      {"2:05:09 PM", "T", "2026-03-02 14:05:09", no},
+      {"14:05", "t", no, "2026-03-02 14:05:00"},
+      {"März 2026", "y", no, "2026-03-01 00:00:00"},
+      {"Monday, March 2, 2026 2:05:09 PM", "U", "2026-03-02 16:05:09 local", no},
+      {"2026-03-02T14:05:09.1234567+01:00", "O", "2026-03-02 15:05:09.1234567 local",
+       "2026-03-02 15:05:09.1234567 local"},
+      {"2026-03-02T14:05:09.1234567", "o", "2026-03-02 14:05:09.1234567",
+       "2026-03-02 14:05:09.1234567"},
+      {"2026-03-02T14:05:09.12Z", "O", no, no},
+      {"Mon, 02 Mar 2026 14:05:09 GMT", "R", "2026-03-02 14:05:09", "2026-03-02 14:05:09"},
+      {"Tue, 02 Mar 2026 14:05:09 GMT", "r", no, no},
+      {"2026-03-02T14:05:09", "s", "2026-03-02 14:05:09", "2026-03-02 14:05:09"},
+      {"2026-03-02 14:05:09Z", "u", "2026-03-02 14:05:09", "2026-03-02 14:05:09"},
+      {"2026-03-02 14:05:09", "u", no, no},
+      // Blanks match exactly, and years too long for a date are no date.
+      {" 2:05 PM", "h:mm tt", no, no},
+      {"2:05  PM", "h:mm tt", no, no},
+      {"99999999999999999999", "yyyyyyyyyyyyyyyyyyyy", no, no},
+  };
+  for (const bool german : {false, true}) {
+    environment.culture = german ? German() : host::Culture();
+    clock->localOffset = 2h;
+    Restart();
+    for (const Case& each : cases) {
+      EXPECT_EQ(Described(ParseStringToDate(each.text, each.format)),
+                german ? each.german : each.english)
+          << '"' << each.text << "\" as \"" << each.format << (german ? "\" in German" : "\"");
+    }
+  }
+}
+
+TEST_F(DateUtilsTest, ReadsThePatternsOfTheDevicesLocale) {
+  const char* const before = std::getenv("LC_ALL");
+  const std::string kept = before == nullptr ? "" : before;
+  setenv("LC_ALL", "C", 1);
+  environment.culture = host::Culture::OfDevice();
+  if (before == nullptr) {
+    unsetenv("LC_ALL");
+  } else {
+    setenv("LC_ALL", kept.c_str(), 1);
+  }
+  Restart();
+  EXPECT_EQ(Described(ParseStringToDate("03/02/26 14:05", "g")), "2026-03-02 14:05:00");
+  EXPECT_EQ(Described(ParseStringToDate("2:05:09 PM", "T")), "0001-01-01 00:00:00");
+  EXPECT_EQ(Described(ParseStringToDate("14:05:09", "T")), "2026-03-02 14:05:09");
 }
 
 TEST_F(DateUtilsTest, WritesSpans) {

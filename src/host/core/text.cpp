@@ -61,6 +61,86 @@ std::string SeparatorOf(std::string_view pattern, const std::string& fallback) {
   return std::string(pattern.substr(2, second - 2));
 }
 
+constexpr std::string_view kStrftimeFlags = "-_0^#";
+
+/// The letters of the date texts for one strftime conversion, such as "MM" for "%m". A "-" flag
+/// drops the padding: "M" for "%-m".
+std::optional<std::string_view> DateFieldOf(char conversion, bool unpadded) {
+  switch (conversion) {
+    case 'Y': return "yyyy";
+    case 'y': return "yy";
+    case 'm': return unpadded ? "M" : "MM";
+    case 'd': return unpadded ? "d" : "dd";
+    case 'e': return "d";
+    case 'H': return unpadded ? "H" : "HH";
+    case 'k': return "H";
+    case 'I': return unpadded ? "h" : "hh";
+    case 'l': return "h";
+    case 'M': return unpadded ? "m" : "mm";
+    case 'S': return unpadded ? "s" : "ss";
+    case 'p':
+    case 'P': return "tt";
+    case 'a': return "ddd";
+    case 'A': return "dddd";
+    case 'b':
+    case 'h': return "MMM";
+    case 'B': return "MMMM";
+    case 'z': return "zzz";
+    case '%': return "\\%";
+    default: return std::nullopt;
+  }
+}
+
+/// With the conversions that stand for others written out.
+std::string ExpandComposites(std::string pattern, const std::string& twelveHourTime) {
+  pattern = Replaced(pattern, "%r", twelveHourTime);
+  pattern = Replaced(pattern, "%T", "%H:%M:%S");
+  pattern = Replaced(pattern, "%R", "%H:%M");
+  pattern = Replaced(pattern, "%D", "%m/%d/%y");
+  return Replaced(pattern, "%F", "%Y-%m-%d");
+}
+
+/// A strftime pattern in the letters of the date texts, its other text kept as it stands. Nothing
+/// when it has a field that they cannot read, such as a zone's name or a week number.
+std::optional<std::string> DatePatternOf(std::string_view pattern) {
+  std::string letters;
+  while (!pattern.empty()) {
+    const char first = pattern.front();
+    pattern.remove_prefix(1);
+    if (first != '%') {
+      const bool isLetter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
+      if (isLetter || std::string_view("'\"\\%/:.").find(first) != std::string_view::npos) {
+        letters += '\\';
+      }
+      letters += first;
+      continue;
+    }
+    bool unpadded = false;
+    while (!pattern.empty() && kStrftimeFlags.find(pattern.front()) != std::string_view::npos) {
+      unpadded = unpadded || pattern.front() == '-';
+      pattern.remove_prefix(1);
+    }
+    const auto field = pattern.empty() ? std::nullopt : DateFieldOf(pattern.front(), unpadded);
+    if (!field) return std::nullopt;
+    letters += *field;
+    pattern.remove_prefix(1);
+  }
+  return letters.empty() ? std::nullopt : std::optional(letters);
+}
+
+/// A strftime pattern without its seconds and the text between them and the field before.
+std::string WithoutSeconds(std::string pattern) {
+  const auto seconds = pattern.find("%S");
+  if (seconds == std::string::npos) return pattern;
+  // Just after the conversion letter of the field before, which may have flags.
+  std::size_t from = 0;
+  if (const auto before = seconds == 0 ? std::string::npos : pattern.rfind('%', seconds - 1);
+      before != std::string::npos) {
+    from = std::min(pattern.find_first_not_of(kStrftimeFlags, before + 1) + 1, seconds);
+  }
+  return pattern.erase(from, seconds + 2 - from);
+}
+
 }  // namespace
 
 Culture Culture::OfDevice() {
@@ -76,6 +156,26 @@ Culture Culture::OfDevice() {
   culture.negativeSign = ask(NEGATIVE_SIGN, "-");
   culture.dateSeparator = SeparatorOf(ask(D_FMT, ""), "/");
   culture.timeSeparator = SeparatorOf(ask(T_FMT, ""), ":");
+
+  const auto askAll = [&](auto& names, nl_item first) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      names[i] = ask(static_cast<nl_item>(first + static_cast<nl_item>(i)), names[i]);
+    }
+  };
+  askAll(culture.shortDayNames, ABDAY_1);
+  askAll(culture.dayNames, DAY_1);
+  askAll(culture.shortMonthNames, ABMON_1);
+  askAll(culture.monthNames, MON_1);
+  culture.am = ask(AM_STR, culture.am);
+  culture.pm = ask(PM_STR, culture.pm);
+
+  // The locale has no long date, and no pattern for a month's day or a year's month.
+  const std::string twelveHourTime = ask(T_FMT_AMPM, "%I:%M:%S %p");
+  const std::string date = ExpandComposites(ask(D_FMT, ""), twelveHourTime);
+  const std::string time = ExpandComposites(ask(T_FMT, ""), twelveHourTime);
+  culture.shortDate = DatePatternOf(date).value_or(culture.shortDate);
+  culture.longTime = DatePatternOf(time).value_or(culture.longTime);
+  culture.shortTime = DatePatternOf(WithoutSeconds(time)).value_or(culture.shortTime);
   freelocale(locale);
   return culture;
 }

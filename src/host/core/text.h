@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <initializer_list>
 #include <optional>
@@ -11,13 +12,35 @@
 
 namespace host {
 
-/// How the player's locale writes numbers and dates.
+/// How the player's locale writes numbers and dates. Each default is the English one.
 struct Culture {
   std::string decimalSeparator = ".";
   std::string groupSeparator = ",";
   std::string negativeSign = "-";
   std::string dateSeparator = "/";
   std::string timeSeparator = ":";
+
+  /// From Sunday to Saturday, and from January to December.
+  std::array<std::string, 7> shortDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  std::array<std::string, 7> dayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
+  std::array<std::string, 12> shortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::array<std::string, 12> monthNames{"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+  std::string am = "AM";
+  std::string pm = "PM";
+  std::string era = "A.D.";
+
+  /// Date patterns, in letters such as "d" for the day, "MMMM" for the month's name and "tt" for
+  /// AM or PM.
+  std::string shortDate = "M/d/yyyy";
+  std::string longDate = "dddd, MMMM d, yyyy";
+  std::string shortTime = "h:mm tt";
+  std::string longTime = "h:mm:ss tt";
+  std::string monthDay = "MMMM d";
+  std::string yearMonth = "MMMM yyyy";
 
   /// Read from the locale that the process's environment names.
   static Culture OfDevice();
