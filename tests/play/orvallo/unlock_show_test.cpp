@@ -23,20 +23,26 @@ class UnlockShow : public ShippedGame {
   UnlockShow() { PutOwnAssetsFirst(); }
 
   /// Of the level that is open: all islands bought but the one that costs most.
-  static std::vector<bool> AllButTheDearest() {
+  struct Dearest {
     std::vector<bool> unlocked;
-    std::size_t dearest = 0;
+    host::Vec3Int position;
+  };
+
+  static Dearest AllButTheDearest() {
+    Dearest dearest;
+    std::size_t index = 0;
     int highest = 0;
     for (const auto& node : World().GetNode().Children()) {
       const int price = World().CalculateIslandPrice(node->SiblingIndex());
       if (!node->Get<Island>().IsUnlocked && price > highest) {
-        dearest = unlocked.size();
+        index = dearest.unlocked.size();
         highest = price;
+        dearest.position = node->Get<Island>().GetPosition();
       }
-      unlocked.push_back(true);
+      dearest.unlocked.push_back(true);
     }
-    unlocked.at(dearest) = false;
-    return unlocked;
+    dearest.unlocked.at(index) = false;
+    return dearest;
   }
 
   static int CoinsInFlight() {
@@ -46,10 +52,14 @@ class UnlockShow : public ShippedGame {
   }
 
   /// The most coins out of the pool at once while a player with coins to spare buys the one
-  /// island left. That may be the airfield, whence the player flies on.
-  int PeakWhileBuying(const std::string& level, const std::vector<bool>& unlocked) {
+  /// island left, from its full price or from what is left of it. That may be the airfield,
+  /// whence the player flies on.
+  int PeakWhileBuying(const std::string& level, const Dearest& dearest, int left = 0) {
     Restart("Title");
-    SaveSystem::SaveData(GameData(1'000'000, unlocked), level);
+    GameData data(1'000'000, dearest.unlocked);
+    if (left > 0)
+      data.Purchasers.push_back(std::make_shared<PurchaserData>(dearest.position, left));
+    SaveSystem::SaveData(data, level);
     Restart(level);
     int peak = 0;
     Gamer buyer{[&] {
@@ -64,23 +74,30 @@ class UnlockShow : public ShippedGame {
 };
 
 TEST_F(UnlockShow, EachLevelFliesAsManyCoinsAsThePoolAllowsForItsDearestIsland) {
-  const std::pair<std::string, int> levels[] = {{"Level01", 50}, {"Level02", 87}, {"Level03", 155}};
-  std::map<std::string, std::vector<bool>> unlocked;
-  for (const auto& [level, coinsPerAnimation] : levels) {
-    Restart(level);
-    unlocked[level] = AllButTheDearest();
+  // With one coin fewer for each that flies, the pool runs dry when that much is left to pay.
+  struct Case {
+    std::string level;
+    int coinsPerAnimation;
+    int left;
+  };
+  const Case levels[] = {{"Level01", 50, 4215}, {"Level02", 87, 7335}, {"Level03", 158, 13290}};
+  std::map<std::string, Dearest> dearest;
+  for (const auto& each : levels) {
+    Restart(each.level);
+    dearest[each.level] = AllButTheDearest();
   }
-  for (const auto& [level, coinsPerAnimation] : levels) {
-    const int shipped = PeakWhileBuying(level, unlocked[level]);
+  for (const auto& [level, coinsPerAnimation, left] : levels) {
+    const int shipped = PeakWhileBuying(level, dearest[level]);
     EXPECT_LE(shipped, kCoinPool) << level;
+    EXPECT_LE(PeakWhileBuying(level, dearest[level], left), kCoinPool) << level;
     EXPECT_THAT(TakeWarnings(), IsEmpty()) << level;
 
-    const auto peakAt = [&](int coins) {
+    const auto peakAt = [&](int coins, int from) {
       WriteAsset("props/UnlockPoint" + level, host::Format(kUnlockPointPaying, coins));
-      return PeakWhileBuying(level, unlocked[level]);
+      return PeakWhileBuying(level, dearest[level], from);
     };
-    EXPECT_EQ(peakAt(coinsPerAnimation), shipped) << level;
-    EXPECT_GT(peakAt(coinsPerAnimation - 1), kCoinPool) << level;
+    EXPECT_EQ(peakAt(coinsPerAnimation, 0), shipped) << level;
+    EXPECT_GT(peakAt(coinsPerAnimation - 1, left), kCoinPool) << level;
     EXPECT_THAT(TakeWarnings(),
                 AllOf(Not(IsEmpty()), Each(HasSubstr("Coin because pool is empty"))))
         << level;
