@@ -22,26 +22,43 @@ class UnlockShow : public ShippedGame {
  protected:
   UnlockShow() { PutOwnAssetsFirst(); }
 
-  /// Of the level that is open: all islands bought but the one that costs most.
+  /// What is left of the dearest island's price, and the coins of the player who comes to pay it.
+  struct Visit {
+    int left = 0;
+    int coins = 0;
+  };
+
+  /// Of the level that is open: all islands bought but the one that costs most, and where a
+  /// player on a neighbour stands to buy it.
   struct Dearest {
     std::vector<bool> unlocked;
     host::Vec3Int position;
+    int price = 0;
+    Vec3 shore;
   };
 
   static Dearest AllButTheDearest() {
     Dearest dearest;
     std::size_t index = 0;
-    int highest = 0;
     for (const auto& node : World().GetNode().Children()) {
       const int price = World().CalculateIslandPrice(node->SiblingIndex());
-      if (!node->Get<Island>().IsUnlocked && price > highest) {
+      if (!node->Get<Island>().IsUnlocked && price > dearest.price) {
         index = dearest.unlocked.size();
-        highest = price;
+        dearest.price = price;
         dearest.position = node->Get<Island>().GetPosition();
       }
       dearest.unlocked.push_back(true);
     }
     dearest.unlocked.at(index) = false;
+
+    const Vec3 middle(dearest.position);
+    for (const auto& island :
+         World().GetNode().FindAllInChildren<Island>(host::Search::IncludeInactive)) {
+      const Vec3 neighbour = island->GetNode().Position();
+      if (std::abs(host::Distance(neighbour, middle) - 8) < 0.1F) {
+        dearest.shore = host::Lerp(neighbour, middle, 3.3F / 8);
+      }
+    }
     return dearest;
   }
 
@@ -51,53 +68,57 @@ class UnlockShow : public ShippedGame {
         [](const Ref<Node>& drop) { return drop->IsActive() && drop->Name() == "Coin"; }));
   }
 
-  /// The most coins out of the pool at once while a player with coins to spare buys the one
-  /// island left, from its full price or from what is left of it. That may be the airfield,
-  /// whence the player flies on.
-  int PeakWhileBuying(const std::string& level, const Dearest& dearest, int left = 0) {
+  /// The most coins out of the pool at once during one visit to the dearest island, which ends
+  /// when it is bought or the player has no coins left.
+  int PeakOfVisit(const std::string& level, const Dearest& dearest, const Visit& visit) {
     Restart("Title");
-    GameData data(1'000'000, dearest.unlocked);
-    if (left > 0)
-      data.Purchasers.push_back(std::make_shared<PurchaserData>(dearest.position, left));
+    GameData data(visit.coins, dearest.unlocked);
+    data.Purchasers.push_back(std::make_shared<PurchaserData>(dearest.position, visit.left));
     SaveSystem::SaveData(data, level);
     Restart(level);
+    gamer.Wait(3);
+    gamer.WalkTo(dearest.shore, 0.05F);
     int peak = 0;
-    Gamer buyer{[&] {
+    const auto offer = CheapestIsland();
+    for (int frame = 0; frame < 6 * 60 && offer->Price > 0 && World().Coin() > 0; ++frame) {
       Step();
       peak = std::max(peak, CoinsInFlight());
-    }};
-    buyer.Wait(3);
-    buyer.Expand([&] { return World().Purchasers().empty(); });
-    EXPECT_THAT(SaveSystem::LoadData(level).value().UnlockedIslands, Each(true)) << level;
+    }
+    EXPECT_TRUE(offer->Price == 0 || World().Coin() == 0) << level << " takes more than a visit";
     return peak;
   }
 };
 
 TEST_F(UnlockShow, EachLevelFliesAsManyCoinsAsThePoolAllowsForItsDearestIsland) {
-  // With one coin fewer for each that flies, the pool runs dry when that much is left to pay.
+  // For each level, the visits that fly the most coins at once: with its own number of coins for
+  // each that flies, and with one fewer, when the pool runs dry.
   struct Case {
     std::string level;
     int coinsPerAnimation;
-    int left;
+    Visit worst;
+    Visit worstWithOneLess;
   };
-  const Case levels[] = {{"Level01", 50, 4215}, {"Level02", 87, 7335}, {"Level03", 158, 13290}};
+  const Case levels[] = {{"Level01", 54, {4169, 4163}, {4204, 4197}},
+                         {"Level02", 92, {7282, 7269}, {7305, 7292}},
+                         {"Level03", 168, {13295, 13272}, {13245, 13222}}};
   std::map<std::string, Dearest> dearest;
   for (const auto& each : levels) {
     Restart(each.level);
     dearest[each.level] = AllButTheDearest();
   }
-  for (const auto& [level, coinsPerAnimation, left] : levels) {
-    const int shipped = PeakWhileBuying(level, dearest[level]);
+  for (const auto& [level, coinsPerAnimation, worst, worstWithOneLess] : levels) {
+    EXPECT_LE(PeakOfVisit(level, dearest[level], {dearest[level].price, 1'000'000}), kCoinPool)
+        << level;
+    const int shipped = PeakOfVisit(level, dearest[level], worst);
     EXPECT_LE(shipped, kCoinPool) << level;
-    EXPECT_LE(PeakWhileBuying(level, dearest[level], left), kCoinPool) << level;
     EXPECT_THAT(TakeWarnings(), IsEmpty()) << level;
 
-    const auto peakAt = [&](int coins, int from) {
+    const auto peakAt = [&](int coins, const Visit& visit) {
       WriteAsset("props/UnlockPoint" + level, host::Format(kUnlockPointPaying, coins));
-      return PeakWhileBuying(level, dearest[level], from);
+      return PeakOfVisit(level, dearest[level], visit);
     };
-    EXPECT_EQ(peakAt(coinsPerAnimation, 0), shipped) << level;
-    EXPECT_GT(peakAt(coinsPerAnimation - 1, left), kCoinPool) << level;
+    EXPECT_EQ(peakAt(coinsPerAnimation, worst), shipped) << level;
+    EXPECT_GT(peakAt(coinsPerAnimation - 1, worstWithOneLess), kCoinPool) << level;
     EXPECT_THAT(TakeWarnings(),
                 AllOf(Not(IsEmpty()), Each(HasSubstr("Coin because pool is empty"))))
         << level;
