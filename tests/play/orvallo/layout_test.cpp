@@ -33,7 +33,7 @@ bool Crosses(const host::Bounds& box, const Vec3& from, const Vec3& to) {
       continue;
     }
     const auto [near, far] =
-        std::minmax((box.min[axis] - start) / way, (box.max[axis] - start) / way);
+        std::minmax({(box.min[axis] - start) / way, (box.max[axis] - start) / way});
     enter = std::max(enter, near);
     leave = std::min(leave, far);
     if (enter > leave) return false;
