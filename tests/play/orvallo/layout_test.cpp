@@ -5,7 +5,6 @@
 #include "game/economy/stall.h"
 #include "game/farming/fruit_tree.h"
 #include "game/fishing/fishing_spot.h"
-#include "game/save/save_system.h"
 #include "game/travel/dock.h"
 #include "game/workers/silo.h"
 #include "game/world/tags.h"
@@ -129,9 +128,7 @@ class Layout : public ShippedGame {
         return host::Distance(island->GetNode().Position(), place) < 1;
       }));
     }
-    Restart();  // Leaving the level saves it.
-    SaveSystem::SaveData(GameData(100'000, flags), level);
-    Restart(level);
+    EnterWithSave(level, GameData(100'000, flags));
     worker.Wait(3);
   }
 
@@ -247,9 +244,7 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
     Restart(level);
     Step();
     const auto islands = Islands().size();
-    Restart();
-    SaveSystem::SaveData(GameData(0, std::vector<bool>(islands, true)), level);
-    Restart(level);
+    EnterWithSave(level, GameData(0, std::vector<bool>(islands, true)));
     worker.Wait(3);
     for (const Place& place : PlacesToStand()) {
       if (const Node* prop = Hiding(place)) {

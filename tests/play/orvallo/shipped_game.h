@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/save/save_system.h"
 #include "game/types.h"
 #include "gamer/gamer.h"
 #include "host/scene/scenes.h"
@@ -19,6 +20,14 @@ class ShippedGame : public HostTest {
   void Enter() {
     Restart();
     gamer.PressStart();
+  }
+
+  /// Starts the level from this save. The level that is open, if any, is left first, since
+  /// leaving it saves it.
+  void EnterWithSave(const std::string& level, const GameData& data) {
+    Restart();
+    SaveSystem::SaveData(data, level);
+    Restart(level);
   }
 
   Gamer gamer{[this] { Step(); }};

@@ -2,7 +2,6 @@
 #include <map>
 
 #include "game/items/pool_manager.h"
-#include "game/save/save_system.h"
 #include "shipped_game.h"
 
 namespace test {
@@ -71,11 +70,9 @@ class UnlockShow : public ShippedGame {
   /// The most coins out of the pool at once during one visit to the dearest island, which ends
   /// when it is bought or the player has no coins left.
   int PeakOfVisit(const std::string& level, const Dearest& dearest, const Visit& visit) {
-    Restart("Title");
     GameData data(visit.coins, dearest.unlocked);
     data.Purchasers.push_back(std::make_shared<PurchaserData>(dearest.position, visit.left));
-    SaveSystem::SaveData(data, level);
-    Restart(level);
+    EnterWithSave(level, data);
     gamer.Wait(3);
     gamer.WalkTo(dearest.shore, 0.05F);
     int peak = 0;
