@@ -7,7 +7,6 @@
 #include "game/fishing/fishing_spot.h"
 #include "game/travel/dock.h"
 #include "game/workers/silo.h"
-#include "game/world/tags.h"
 #include "host/graphics/renderer.h"
 #include "host/physics/queries.h"
 #include "shipped_game.h"

@@ -1,4 +1,5 @@
 #include "game/economy/merchant.h"
+#include "game/world/tags.h"
 #include "shipped_game.h"
 
 namespace test {
@@ -13,7 +14,7 @@ class Footfall final : public host::Component {
   void OnEntered(Node& other) override { Note(other, "in"); }
   void OnExited(Node& other) override { Note(other, "out"); }
   void Note(const Node& other, const char* what) {
-    if (other.HasTag("Player")) heard->push_back(host::Format("{} {}", host::FrameNumber(), what));
+    if (other.HasTag(PlayerTag)) heard->push_back(host::Format("{} {}", host::FrameNumber(), what));
   }
 };
 
