@@ -80,20 +80,46 @@ void Gamer::SweepRows(Ref<Farm> farm) {
     const Vec3 cell = soil->GetNode().LocalPosition();
     rows[cell.z].push_back(cell);
   }
-  const auto edge = [&](const std::vector<Vec3>& row, bool last) {
-    const auto [west, east] = std::ranges::minmax(row, {}, &Vec3::x);
-    return farm->GetNode().ToWorld(last ? east + host::kRight * 0.5F : west - host::kRight * 0.5F);
-  };
-  for (bool eastward = true; Player().IsWorking();) {
+  const Farm::State state = farm->GetState();
+  const auto done = [&] { return farm->GetState() != state || !HasWork(*farm); };
+  for (bool eastward = true; !done();) {
     for (const auto& [z, row] : rows) {
       for (const bool last : {!eastward, eastward}) {
-        const Vec3 end = edge(row, last);
-        Follow([&] { return end; }, 0.3F, [] { return !Player().IsWorking(); });
+        // People overshoot a row's end by half a cell before they turn, and so may step off the
+        // field. Then they step back on and take up the tool again.
+        const auto [west, east] = std::ranges::minmax(row, {}, &Vec3::x);
+        const Vec3 end = last ? east : west;
+        const Vec3 beyond = farm->GetNode().ToWorld(end + host::kRight * (last ? 1.0F : -1.0F));
+        Follow([&] { return beyond; }, 0.3F, done);
+        if (done() || Player().IsWorking()) continue;
+        const Vec3 back = farm->GetNode().ToWorld(end);
+        Follow([&] { return back; }, 0.3F, [] { return IsShown(kFarmingButton); });
+        Await([&] { return IsShown(kFarmingButton) || done(); });
+        if (!done()) TapOn(Widget(kFarmingButton));
       }
+      if (done()) break;
       eastward = !eastward;
     }
   }
   Halt();
+}
+
+void Gamer::WalkRound(Ref<Farm> farm) {
+  Allow(60, "walk round a field");
+  Vec3 low(1e9F);
+  Vec3 high(-1e9F);
+  for (const auto& soil : farm->GetNode().FindAllInChildren<Soil>()) {
+    low = glm::min(low, soil->GetNode().LocalPosition());
+    high = glm::max(high, soil->GetNode().LocalPosition());
+  }
+  // Half a cell beyond the outer cells' edges.
+  low -= Vec3(1, 0, 1);
+  high += Vec3(1, 0, 1);
+  for (const Vec3& corner :
+       {Vec3(low.x, 0, low.z), Vec3(high.x, 0, low.z), high, Vec3(low.x, 0, high.z), low}) {
+    const Vec3 point = farm->GetNode().ToWorld({corner.x, 0, corner.z});
+    Follow([&] { return point; }, 0.3F, [] { return false; });
+  }
 }
 
 void Gamer::Collect(Ref<Animal> animal) {

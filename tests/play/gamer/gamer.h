@@ -51,9 +51,11 @@ class Gamer {
 
   // Chores.
 
-  /// Up to and including the harvest. By rows, it walks each row of the field from edge to edge,
-  /// as a person would, rather than heading for the nearest cell that waits.
+  /// Up to and including the harvest. By rows, it walks each row of the field to half a cell past
+  /// either end, as a person would, rather than heading for the nearest cell that waits.
   void WorkField(Ref<Farm> farm, bool byRows = false);
+  /// Once round the field, half a cell outside it.
+  void WalkRound(Ref<Farm> farm);
   void Collect(Ref<Animal> animal);
   void Shake(Ref<FruitTree> tree);
   void Fish(Ref<FishingSpot> spot);

@@ -201,38 +201,50 @@ TEST_F(Layout, WorkAndTradeKeepClearOfTheOffersAround) {
     Restart(level);
     Step();
     std::vector<Vec3> workplaces;
+    std::vector<Vec3> forSale;
     for (const auto& island : Islands()) {
       Node& node = island->GetNode();
       if (node.FindInChildren<Farm>() || node.FindInChildren<Stall>()) {
         workplaces.push_back(node.Position());
       }
+      if (!island->IsUnlocked) forSale.push_back(node.Position());
     }
+    const float size = static_cast<float>(World().IslandSize());
     for (const Vec3& middle : workplaces) {
-      const float size = static_cast<float>(World().IslandSize());
-      EnterWithLocked(level, {middle + host::kForward * size, middle - host::kForward * size,
-                              middle + host::kRight * size, middle - host::kRight * size});
-      const Ref<Island> island = World().GetCurrentIsland(middle);
-      ASSERT_FALSE(World().Purchasers().empty()) << island->GetNode().Name();
-      EXPECT_EQ(WorkWhereOffered(), "") << level;
+      // One offer at a time, as the island beyond comes on the market.
+      for (const Vec3& way : {host::kForward, -host::kRight, host::kRight, -host::kForward}) {
+        const Vec3 beyond = middle + way * size;
+        if (std::ranges::none_of(forSale, [&](const Vec3& place) {
+              return host::Distance(place, beyond) < 1;
+            })) {
+          continue;
+        }
+        EnterWithLocked(level, {beyond});
+        const Ref<Island> island = World().GetCurrentIsland(middle);
+        ASSERT_EQ(World().Purchasers().size(), 1) << island->GetNode().Name();
+        EXPECT_EQ(WorkWhereOffered(), "") << level;
 
-      errand = island->GetNode().Name();
-      const Ref<Stall> stall = island->GetNode().FindInChildren<Stall>();
-      for (const auto& item : stall ? stall->AcceptedItems() : std::vector<Ref<ItemData>>{}) {
-        Player().Inventory().AddItem(item->ItemId(), 20);
+        errand = host::Format("{}, with the island at ({}, {}) offered", island->GetNode().Name(),
+                              beyond.x, beyond.z);
+        const Ref<Stall> stall = island->GetNode().FindInChildren<Stall>();
+        for (const auto& item : stall ? stall->AcceptedItems() : std::vector<Ref<ItemData>>{}) {
+          Player().Inventory().AddItem(item->ItemId(), 20);
+        }
+        Player().Teleport(middle);
+        worker.Wait(0.5F);
+        watching = true;
+        if (const Ref<Farm> field = island->GetNode().FindInChildren<Farm>()) {
+          worker.WorkField(field, /*byRows=*/true);
+          worker.WalkRound(field);
+        }
+        if (stall) {
+          worker.WalkTo(DoorOf(*stall), 0.5F);
+          worker.Wait(5);
+          EXPECT_EQ(Player().Inventory().SumItems(), 0) << errand;
+        }
+        watching = false;
+        TakeInfos();
       }
-      Player().Teleport(middle);
-      worker.Wait(0.5F);
-      watching = true;
-      if (const Ref<Farm> field = island->GetNode().FindInChildren<Farm>()) {
-        worker.WorkField(field, /*byRows=*/true);
-      }
-      if (stall) {
-        worker.WalkTo(DoorOf(*stall), 0.5F);
-        worker.Wait(5);
-        EXPECT_EQ(Player().Inventory().SumItems(), 0) << errand;
-      }
-      watching = false;
-      TakeInfos();
     }
   }
 }
