@@ -67,6 +67,7 @@ class Collider : public Component {
 class BoxCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;
+  const Vec3& Size() const { return size_; }
   void SetSize(const Vec3& size) { Change(size_, size); }
 
  private:

@@ -6,6 +6,7 @@
 #include "game/farming/fruit_tree.h"
 #include "game/fishing/fishing_spot.h"
 #include "game/travel/dock.h"
+#include "game/workers/farmer.h"
 #include "game/workers/silo.h"
 #include "host/graphics/renderer.h"
 #include "host/physics/queries.h"
@@ -101,14 +102,15 @@ bool IsWithin(const Node& node, const Node& top) {
 }
 
 /// What stands between the camera and a player at that place, other than the place's own prop.
+/// The ground, roads and rails of the islands are not props.
 const Node* Hiding(const Place& place) {
   const Vec3 body = place.point + host::kUp;
   const Vec3 eye = place.point + kCameraOffset;
   for (host::Renderer* renderer : host::LiveRenderers()) {
     const Node& node = renderer->GetNode();
     if (!renderer->IsVisible() || node.FindInParents<Animal>() ||
-        node.FindInParents<Island>() == nullptr || node.FindInParents<PlayerController>() ||
-        IsWithin(node, *place.owner)) {
+        node.FindInParents<Island>() == nullptr || node.FindInParents<IProp>() == nullptr ||
+        node.FindInParents<PlayerController>() || IsWithin(node, *place.owner)) {
       continue;
     }
     if (Crosses(renderer->WorldBounds(), body, eye)) return &node;
@@ -135,6 +137,65 @@ class Layout : public ShippedGame {
     return World().GetNode().FindAllInChildren<Island>(host::Search::IncludeInactive);
   }
 
+  /// An island that the level puts on the market, and what is still locked while it is there, as
+  /// in play: the island itself and every island that cannot be offered before it.
+  struct Sale {
+    Vec3 place;
+    std::vector<Vec3> locked;
+  };
+
+  /// Read from the level as it starts, before any save.
+  static std::vector<Sale> Sales() {
+    const auto islands = Islands();
+    const auto needs = [](const Island& later, const Island& island) {
+      for (Ref<Island> each = later.Constraint(); each; each = each->Constraint()) {
+        if (each == island) return true;
+      }
+      return false;
+    };
+    std::vector<Sale> sales;
+    for (const auto& island : islands) {
+      if (island->IsUnlocked) continue;
+      Sale& sale = sales.emplace_back(Sale{island->GetNode().Position(), {}});
+      for (const auto& other : islands) {
+        if (other == *island || needs(*other, *island)) {
+          sale.locked.push_back(other->GetNode().Position());
+        }
+      }
+    }
+    return sales;
+  }
+
+  static bool Borders(const Vec3& one, const Vec3& other) {
+    return std::abs(host::Distance(one, other) - static_cast<float>(World().IslandSize())) < 0.5F;
+  }
+
+  /// Spots a tenth of a unit apart on the island, up to where a player stops at its walls.
+  template <class Visit>
+  static void ForEachSpotOn(const Island& island, const Visit& visit) {
+    constexpr float kStep = 0.1F;
+    const float inside = static_cast<float>(World().IslandSize()) / 2 - 0.65F;
+    const Vec3 middle = island.GetNode().Position();
+    for (float x = -inside; x <= inside; x += kStep) {
+      for (float z = -inside; z <= inside; z += kStep) visit(middle + Vec3(x, 0, z));
+    }
+  }
+
+  /// Whether the player fits there: nothing solid but people and animals reaches into its capsule.
+  static bool IsWalkable(const Vec3& point) {
+    constexpr float kPlayerRadius = 0.35F;
+    for (const float height : {0.4F, 0.8F, 1.2F}) {
+      for (const auto& collider : host::OverlapSphere(point + host::kUp * height, kPlayerRadius)) {
+        const Node& node = collider->GetNode();
+        if (!collider->IsTrigger() && !node.FindInParents<PlayerController>() &&
+            !node.FindInParents<Animal>() && !node.FindInParents<Farmer>()) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
   /// The triggers that a player standing there touches. The player's capsule is as wide as this
   /// sphere about its middle, at the height of the triggers' centres.
   static std::vector<Ref<host::Collider>> TriggersAt(const Vec3& point) {
@@ -155,26 +216,21 @@ class Layout : public ShippedGame {
   /// A place of work or trade whose trigger reaches a spot from which an unlock point takes coins.
   /// A field counts by its cells: where one buys, the farming button may show, but nothing grows.
   static std::string WorkWhereOffered() {
-    constexpr float kStep = 0.1F;
-    const float inside = static_cast<float>(World().IslandSize()) / 2 - 0.65F;  // To the walls.
+    std::string found;
     for (const auto& island : World().UnlockedIslands()) {
-      const Vec3 middle = island->GetNode().Position();
-      for (float x = -inside; x <= inside; x += kStep) {
-        for (float z = -inside; z <= inside; z += kStep) {
-          const Vec3 spot = middle + Vec3(x, 0, z);
-          if (!OfferTouched(spot)) continue;
-          for (const auto& trigger : TriggersAt(spot)) {
-            const Node& node = trigger->GetNode();
-            if (node.Find<Stall>() || node.Find<Merchant>() || node.Find<Soil>() ||
-                node.Find<Silo>() || node.Find<Barn>() || node.Find<Dock>() ||
-                node.Find<FishingSpot>() || node.Find<FruitTree>()) {
-              return node.Name() + " of " + island->GetNode().Name();
-            }
+      ForEachSpotOn(*island, [&](const Vec3& spot) {
+        if (!found.empty() || !OfferTouched(spot)) return;
+        for (const auto& trigger : TriggersAt(spot)) {
+          const Node& node = trigger->GetNode();
+          if (node.Find<Stall>() || node.Find<Merchant>() || node.Find<Soil>() ||
+              node.Find<Silo>() || node.Find<Barn>() || node.Find<Dock>() ||
+              node.Find<FishingSpot>() || node.Find<FruitTree>()) {
+            found = node.Name() + " of " + island->GetNode().Name();
           }
         }
-      }
+      });
     }
-    return {};
+    return found;
   }
 
   void Watch() {
@@ -200,69 +256,91 @@ TEST_F(Layout, WorkAndTradeKeepClearOfTheOffersAround) {
   for (const char* level : kLevels) {
     Restart(level);
     Step();
-    std::vector<Vec3> workplaces;
-    std::vector<Vec3> forSale;
+    // One offer at a time, as each island beyond comes on the market: never one that the level
+    // starts with, nor one that has to be bought before the island of work.
+    std::vector<std::pair<Vec3, Sale>> visits;
+    const auto sales = Sales();
     for (const auto& island : Islands()) {
       Node& node = island->GetNode();
-      if (node.FindInChildren<Farm>() || node.FindInChildren<Stall>()) {
-        workplaces.push_back(node.Position());
-      }
-      if (!island->IsUnlocked) forSale.push_back(node.Position());
-    }
-    const float size = static_cast<float>(World().IslandSize());
-    for (const Vec3& middle : workplaces) {
-      // One offer at a time, as the island beyond comes on the market.
-      for (const Vec3& way : {host::kForward, -host::kRight, host::kRight, -host::kForward}) {
-        const Vec3 beyond = middle + way * size;
-        if (std::ranges::none_of(forSale, [&](const Vec3& place) {
-              return host::Distance(place, beyond) < 1;
+      if (!node.FindInChildren<Farm>() && !node.FindInChildren<Stall>()) continue;
+      for (const Sale& sale : sales) {
+        if (Borders(sale.place, node.Position()) &&
+            std::ranges::none_of(sale.locked, [&](const Vec3& place) {
+              return host::Distance(place, node.Position()) < 1;
             })) {
-          continue;
+          visits.emplace_back(node.Position(), sale);
         }
-        EnterWithLocked(level, {beyond});
-        const Ref<Island> island = World().GetCurrentIsland(middle);
-        ASSERT_EQ(World().Purchasers().size(), 1) << island->GetNode().Name();
-        EXPECT_EQ(WorkWhereOffered(), "") << level;
-
-        errand = host::Format("{}, with the island at ({}, {}) offered", island->GetNode().Name(),
-                              beyond.x, beyond.z);
-        const Ref<Stall> stall = island->GetNode().FindInChildren<Stall>();
-        for (const auto& item : stall ? stall->AcceptedItems() : std::vector<Ref<ItemData>>{}) {
-          Player().Inventory().AddItem(item->ItemId(), 20);
-        }
-        Player().Teleport(middle);
-        worker.Wait(0.5F);
-        watching = true;
-        if (const Ref<Farm> field = island->GetNode().FindInChildren<Farm>()) {
-          worker.WorkField(field, /*byRows=*/true);
-          worker.WalkRound(field);
-        }
-        if (stall) {
-          worker.WalkTo(DoorOf(*stall), 0.5F);
-          worker.Wait(5);
-          EXPECT_EQ(Player().Inventory().SumItems(), 0) << errand;
-        }
-        watching = false;
-        TakeInfos();
       }
+    }
+    for (const auto& [middle, sale] : visits) {
+      EnterWithLocked(level, sale.locked);
+      const Ref<Island> island = World().GetCurrentIsland(middle);
+      errand = host::Format("{}, with the island at ({}, {}) offered", island->GetNode().Name(),
+                            sale.place.x, sale.place.z);
+      ASSERT_EQ(World().Purchasers().size(), 1) << errand;
+      EXPECT_EQ(WorkWhereOffered(), "") << level << ": " << errand;
+
+      const Ref<Stall> stall = island->GetNode().FindInChildren<Stall>();
+      for (const auto& item : stall ? stall->AcceptedItems() : std::vector<Ref<ItemData>>{}) {
+        Player().Inventory().AddItem(item->ItemId(), 20);
+      }
+      Player().Teleport(middle);
+      worker.Wait(0.5F);
+      watching = true;
+      if (const Ref<Farm> field = island->GetNode().FindInChildren<Farm>()) {
+        worker.WorkField(field, /*byRows=*/true);
+        worker.WalkRound(field);
+      }
+      if (stall) {
+        worker.WalkTo(DoorOf(*stall), 0.5F);
+        worker.Wait(5);
+        EXPECT_EQ(Player().Inventory().SumItems(), 0) << errand;
+      }
+      watching = false;
+      TakeInfos();
     }
   }
 }
 
 TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
   Start();
+  const auto report = [](const char* level, const Node& prop, const Place& place) {
+    ADD_FAILURE() << level << ": " << prop.Name() << " in "
+                  << prop.FindInParents<Island>()->GetNode().Name() << " hides " << place.what
+                  << " at (" << place.point.x << ", " << place.point.z << ")";
+  };
   for (const char* level : kLevels) {
     Restart(level);
     Step();
     const auto islands = Islands().size();
+    const auto sales = Sales();
     EnterWithSave(level, GameData(0, std::vector<bool>(islands, true)));
     worker.Wait(3);
     for (const Place& place : PlacesToStand()) {
-      if (const Node* prop = Hiding(place)) {
-        ADD_FAILURE() << level << ": " << prop->Name() << " in "
-                      << prop->FindInParents<Island>()->GetNode().Name() << " hides " << place.what
-                      << " at (" << place.point.x << ", " << place.point.z << ")";
+      if (const Node* prop = Hiding(place)) report(level, *prop, place);
+    }
+    // Each spot from which an unlock point takes coins, while its island is on the market.
+    for (const Sale& sale : sales) {
+      EnterWithLocked(level, sale.locked);
+      const Ref<Purchaser> offer = OfferTouched(sale.place);
+      ASSERT_TRUE(offer) << level << ": no offer at (" << sale.place.x << ", " << sale.place.z
+                         << ")";
+      int spots = 0;
+      std::set<const Node*> seen;  // Each prop is told of once for each offer.
+      for (const auto& island : World().UnlockedIslands()) {
+        if (!Borders(island->GetNode().Position(), sale.place)) continue;
+        ForEachSpotOn(*island, [&](const Vec3& spot) {
+          if (OfferTouched(spot) != offer || !IsWalkable(spot)) return;
+          ++spots;
+          const Place place{
+              host::Format("the buyer of the island at ({}, {})", sale.place.x, sale.place.z), spot,
+              &offer->GetNode()};
+          const Node* prop = Hiding(place);
+          if (prop && seen.insert(prop).second) report(level, *prop, place);
+        });
       }
+      EXPECT_GT(spots, 0) << level << ": nowhere to buy the island at (" << sale.place.x << ", "
+                          << sale.place.z << ")";
     }
   }
 }
