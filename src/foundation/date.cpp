@@ -12,6 +12,8 @@ namespace {
 
 namespace chrono = std::chrono;
 
+using TickCount = chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
+
 constexpr std::int64_t DaysBeforeEpoch = 719'162;
 constexpr std::int64_t EndOfTime = 3'652'059 * TicksPerDay;
 constexpr std::size_t FractionDigits = 7;
@@ -24,6 +26,17 @@ chrono::year_month_day CalendarDay(const Date& date) {
 
 /// Seconds east of universal time that a text may name.
 constexpr std::int64_t WidestOffset = 14 * TicksPerHour / TicksPerSecond;
+
+/// The local time of a moment of universal time, by the offset then in force. Nothing beyond the
+/// years of a date.
+std::optional<Date> LocalTimeAt(std::int64_t utcTicks) {
+  const chrono::sys_seconds moment(
+      chrono::floor<chrono::seconds>(TickCount(utcTicks - Date::UnixEpoch().Ticks())));
+  const std::int64_t ticks =
+      utcTicks + host::Env().clock->LocalOffset(moment).count() * TicksPerSecond;
+  if (ticks < 0 || ticks >= EndOfTime) return std::nullopt;
+  return Date(ticks, Date::Kind::Local);
+}
 
 /// A piece of a pattern: `width` times the letter `field`, or a literal when that is 0.
 struct Token {
@@ -297,10 +310,7 @@ std::optional<Date> Assemble(const Reading& reading) {
 
   // A text of a known zone becomes the local time of the same moment.
   if (*reading.offset > WidestOffset || *reading.offset < -WidestOffset) return std::nullopt;
-  const std::int64_t ticks =
-      date.Ticks() + (host::Env().clock->LocalOffset().count() - *reading.offset) * TicksPerSecond;
-  if (ticks < 0 || ticks >= EndOfTime) return std::nullopt;
-  return Date(ticks, Date::Kind::Local);
+  return LocalTimeAt(date.Ticks() - *reading.offset * TicksPerSecond);
 }
 
 std::optional<Date> ReadExactly(std::string_view text, std::string_view pattern,
@@ -367,14 +377,14 @@ std::optional<Date> Date::OfDay(int year, int month, int day) {
 Date Date::UnixEpoch() { return {DaysBeforeEpoch * TicksPerDay, Kind::Utc}; }
 
 Date Date::UtcNow() {
-  using TickCount = chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
   return UnixEpoch().Plus(
       chrono::floor<TickCount>(host::Env().clock->Now().time_since_epoch()).count(), 1);
 }
 
 Date Date::LocalNow() {
-  return {UtcNow().Plus(host::Env().clock->LocalOffset().count(), TicksPerSecond).Ticks(),
-          Kind::Local};
+  const auto local = LocalTimeAt(UtcNow().Ticks());
+  if (!local) FailOnRange();
+  return *local;
 }
 
 std::optional<Date> Date::Parse(std::string_view text, std::string_view pattern) {

@@ -1,6 +1,8 @@
 #include "foundation/date_utils.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 
 #include "support/host_test.h"
 
@@ -80,6 +82,16 @@ host::Culture German() {
       .yearMonth = "MMMM yyyy"};
 }
 
+/// Two hours ahead of universal time, and three from the last Sunday of March to the last of
+/// October, changing at 01:00 universal time.
+std::chrono::seconds WithSummerTime(std::chrono::sys_seconds at) {
+  using namespace std::chrono;
+  const auto change = [&](month month) {
+    return sys_days(year_month_day(floor<days>(at)).year() / month / Sunday[last]) + 1h;
+  };
+  return at >= change(March) && at < change(October) ? 3h : 2h;
+}
+
 TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
   constexpr const char* no = "0001-01-01 00:00:00";
   struct Case {
@@ -115,7 +127,7 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
       {"12:00:00.1234", "HH:mm:ss.FFF", no, no},
       {"12:00:00.12", "HH:mm:ss.fff", no, no},
       {"1", "ffffffff", no, no},
-      // Zones, which the local time here is two hours ahead of.
+      // Zones, which the local time here is two hours ahead of, and three in summer.
       {"2026-03-02T10:00:00Z", "yyyy-MM-dd'T'HH:mm:ssK", "2026-03-02 12:00:00 local",
        "2026-03-02 12:00:00 local"},
       {"2026-03-02T10:00:00", "yyyy-MM-dd'T'HH:mm:ssK", "2026-03-02 10:00:00",
@@ -128,6 +140,12 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
       {"10:00 +05:60", "HH:mm zzz", no, no},
       {"9999-12-31 23:00 -01:00", "yyyy-MM-dd HH:mm zzz", no, no},
       {"0001-01-01 00:30 +03:00", "yyyy-MM-dd HH:mm zzz", no, no},
+      {"2026-07-15T10:00:00.0000000Z", "o", "2026-07-15 13:00:00 local",
+       "2026-07-15 13:00:00 local"},
+      {"2026-03-29 00:59 +00:00", "yyyy-MM-dd HH:mm zzz", "2026-03-29 02:59:00 local",
+       "2026-03-29 02:59:00 local"},
+      {"2026-03-29 01:00 +00:00", "yyyy-MM-dd HH:mm zzz", "2026-03-29 04:00:00 local",
+       "2026-03-29 04:00:00 local"},
       // Eras, and a letter that stands alone.
       {"2026 a.d.", "yyyy gg", "2026-01-01 00:00:00", no},
       {"2026 n. Chr.", "yyyy g", no, "2026-01-01 00:00:00"},
@@ -165,7 +183,7 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
   };
   for (const bool german : {false, true}) {
     environment.culture = german ? German() : host::Culture();
-    clock->localOffset = 2h;
+    clock->localOffsetAt = WithSummerTime;
     Restart();
     for (const Case& each : cases) {
       EXPECT_EQ(Described(ParseStringToDate(each.text, each.format)),
@@ -175,20 +193,45 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
   }
 }
 
-TEST_F(DateUtilsTest, ReadsThePatternsOfTheDevicesLocale) {
-  const char* const before = std::getenv("LC_ALL");
-  const std::string kept = before == nullptr ? "" : before;
-  setenv("LC_ALL", "C", 1);
-  environment.culture = host::Culture::OfDevice();
-  if (before == nullptr) {
-    unsetenv("LC_ALL");
+/// Runs `work` with the environment variable set to `value`, and puts back what stood there.
+void WithVariable(const char* name, const char* value, const std::function<void()>& work) {
+  const char* const before = std::getenv(name);
+  const std::optional<std::string> kept =
+      before == nullptr ? std::nullopt : std::optional<std::string>(before);
+  setenv(name, value, 1);
+  work();
+  if (kept) {
+    setenv(name, kept->c_str(), 1);
   } else {
-    setenv("LC_ALL", kept.c_str(), 1);
+    unsetenv(name);
   }
+}
+
+TEST_F(DateUtilsTest, ReadsThePatternsOfTheDevicesLocale) {
+  WithVariable("LC_ALL", "C", [&] { environment.culture = host::Culture::OfDevice(); });
   Restart();
   EXPECT_EQ(Described(ParseStringToDate("03/02/26 14:05", "g")), "2026-03-02 14:05:00");
   EXPECT_EQ(Described(ParseStringToDate("2:05:09 PM", "T")), "0001-01-01 00:00:00");
   EXPECT_EQ(Described(ParseStringToDate("14:05:09", "T")), "2026-03-02 14:05:09");
+}
+
+TEST_F(DateUtilsTest, TakesTheLocalOffsetOfEachMomentFromTheDevice) {
+  using namespace std::chrono;
+  const auto device = host::MakeSystemClock();
+  const sys_days springChange = 2026y / March / 29;
+  const sys_days autumnChange = 2026y / October / 25;
+  const std::vector<std::pair<sys_seconds, seconds>> cases{
+      {sys_days(2026y / January / 15), 2h}, {sys_days(2026y / July / 15), 3h},
+      {springChange + 59min, 2h},           {springChange + 1h, 3h},
+      {autumnChange + 59min, 3h},           {autumnChange + 1h, 2h}};
+  // The zone of `WithSummerTime`, as the C library writes it.
+  WithVariable("TZ", "AAA-2BBB,M3.5.0/3,M10.5.0/4", [&] {
+    tzset();
+    for (const auto& [at, offset] : cases) {
+      EXPECT_EQ(device->LocalOffset(at), offset) << at.time_since_epoch().count();
+    }
+  });
+  tzset();
 }
 
 TEST_F(DateUtilsTest, WritesSpans) {
