@@ -141,33 +141,30 @@ std::optional<int> TakeDigits(std::string_view& text, std::size_t least, std::si
   return value;
 }
 
-/// Letters of either case are alike, in ASCII and in the accented Latin letters.
-char32_t Folded(char32_t letter) {
-  const bool isUpper = (letter >= 'A' && letter <= 'Z') ||
-                       (letter >= U'\u00C0' && letter <= U'\u00DE' && letter != U'\u00D7');
-  return isUpper ? letter + 0x20 : letter;
-}
-
-/// How much of the front of `text` is `word`, by `Folded` letters. Nothing when it is not there.
+/// How much of the front of `text` is `word`, in either case. Nothing when it is not there.
 std::optional<std::size_t> FoldedPrefix(std::string_view text, std::string_view word) {
   const std::size_t size = text.size();
   while (!word.empty()) {
-    if (text.empty() || Folded(host::TakeCodePoint(text)) != Folded(host::TakeCodePoint(word))) {
+    if (text.empty() || host::FoldedCase(host::TakeCodePoint(text)) !=
+                            host::FoldedCase(host::TakeCodePoint(word))) {
       return std::nullopt;
     }
   }
   return size - text.size();
 }
 
-/// Takes the longest of `names` off the front of `text`, and gives its index.
-std::optional<int> TakeName(std::string_view& text, std::span<const std::string> names) {
+/// Takes the longest name off the front of `text`, in any of its forms, and gives its index.
+std::optional<int> TakeName(std::string_view& text,
+                            std::initializer_list<std::span<const std::string>> forms) {
   std::optional<int> found;
   std::size_t longest = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const auto length = names[i].empty() ? std::nullopt : FoldedPrefix(text, names[i]);
-    if (length && *length > longest) {
-      longest = *length;
-      found = static_cast<int>(i);
+  for (const auto names : forms) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const auto length = names[i].empty() ? std::nullopt : FoldedPrefix(text, names[i]);
+      if (length && *length > longest) {
+        longest = *length;
+        found = static_cast<int>(i);
+      }
     }
   }
   text.remove_prefix(longest);
@@ -238,13 +235,15 @@ bool ReadField(std::string_view& text, const Token& token, const host::Culture& 
     }
     case 'M': {
       if (width <= 2) return settle(reading.month, TakeDigits(text, width, 2));
-      const auto month = TakeName(text, width == 3 ? culture.shortMonthNames : culture.monthNames);
+      const auto month =
+          width == 3 ? TakeName(text, {culture.shortMonthNames, culture.shortStandaloneMonthNames})
+                     : TakeName(text, {culture.monthNames, culture.standaloneMonthNames});
       return settle(reading.month, month ? std::optional(*month + 1) : std::nullopt);
     }
     case 'd':
       if (width <= 2) return settle(reading.day, TakeDigits(text, width, 2));
       return settle(reading.dayOfWeek,
-                    TakeName(text, width == 3 ? culture.shortDayNames : culture.dayNames));
+                    TakeName(text, {width == 3 ? culture.shortDayNames : culture.dayNames}));
     case 'h': reading.twelveHours = true; [[fallthrough]];
     case 'H': return settle(reading.hour, TakeDigits(text, width == 1 ? 1 : 2, 2));
     case 'm': return settle(reading.minute, TakeDigits(text, width == 1 ? 1 : 2, 2));

@@ -51,8 +51,9 @@ class Date {
   /// A pattern has these fields, where a letter stands once for one or two digits and twice for
   /// exactly two:
   /// - y and yy, a year of this century or the last; yyyy and longer, a year of as many digits.
-  /// - M, MM, the month; MMM and MMMM, its short and full name, in either case.
-  /// - d, dd, the day; ddd and dddd, the name of its weekday, which must be the date's.
+  /// - M, MM, the month; MMM and MMMM, its short and full name, in either of the culture's forms.
+  /// - d, dd, the day; ddd and dddd, the name of its weekday, which must be the date's. Names may
+  ///   be written in either case, in any script.
   /// - H, HH, the hour of a 24-hour clock; h, hh, of a 12-hour clock; m, mm; s, ss.
   /// - f to fffffff, exactly so many digits of a second; F to FFFFFFF, at most so many. A "."
   ///   before F may be left out along with the digits.

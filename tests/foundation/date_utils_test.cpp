@@ -193,6 +193,87 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
   }
 }
 
+host::Culture Polish() {
+  return {
+      .dateSeparator = ".",
+      .shortDayNames = {"nie", "pon", "wto", "śro", "czw", "pią", "sob"},
+      .dayNames = {"niedziela", "poniedziałek", "wtorek", "środa", "czwartek", "piątek", "sobota"},
+      .shortMonthNames = {"sty", "lut", "mar", "kwi", "maj", "cze", "lip", "sie", "wrz", "paź",
+                          "lis", "gru"},
+      .monthNames = {"stycznia", "lutego", "marca", "kwietnia", "maja", "czerwca", "lipca",
+                     "sierpnia", "września", "października", "listopada", "grudnia"},
+      .standaloneMonthNames = {"styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec",
+                               "sierpień", "wrzesień", "październik", "listopad", "grudzień"},
+      .am = "",
+      .pm = ""};
+}
+
+host::Culture Russian() {
+  return {.dateSeparator = ".",
+          .shortDayNames = {"Вс", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб"},
+          .dayNames = {"Воскресенье", "Понедельник", "Вторник", "Среда", "Четверг", "Пятница",
+                       "Суббота"},
+          .shortMonthNames = {"янв", "фев", "мар", "апр", "мая", "июн", "июл", "авг", "сен", "окт",
+                              "ноя", "дек"},
+          .monthNames = {"января", "февраля", "марта", "апреля", "мая", "июня", "июля", "августа",
+                         "сентября", "октября", "ноября", "декабря"},
+          .shortStandaloneMonthNames = {"янв", "фев", "мар", "апр", "май", "июн", "июл", "авг",
+                                        "сен", "окт", "ноя", "дек"},
+          .standaloneMonthNames = {"Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль",
+                                   "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"},
+          .am = "",
+          .pm = ""};
+}
+
+host::Culture Greek() {
+  return {
+      .monthNames = {"Ιανουαρίου", "Φεβρουαρίου", "Μαρτίου", "Απριλίου", "Μαΐου", "Ιουνίου",
+                     "Ιουλίου", "Αυγούστου", "Σεπτεμβρίου", "Οκτωβρίου", "Νοεμβρίου", "Δεκεμβρίου"},
+      .standaloneMonthNames = {"Ιανουάριος", "Φεβρουάριος", "Μάρτιος", "Απρίλιος", "Μάιος",
+                               "Ιούνιος", "Ιούλιος", "Αύγουστος", "Σεπτέμβριος", "Οκτώβριος",
+                               "Νοέμβριος", "Δεκέμβριος"},
+      .am = "πμ",
+      .pm = "μμ"};
+}
+
+host::Culture Turkish() {
+  return {.monthNames = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran", "Temmuz", "Ağustos",
+                         "Eylül", "Ekim", "Kasım", "Aralık"}};
+}
+
+TEST_F(DateUtilsTest, ReadsNamesInEveryScriptAndEitherForm) {
+  constexpr const char* no = "0001-01-01 00:00:00";
+  struct Case {
+    host::Culture (*culture)();
+    const char* text;
+    const char* format;
+    const char* date;
+  };
+  const std::vector<Case> cases{
+      // A month's name after a day and standing alone, in capitals or not.
+      {Polish, "PAŹDZIERNIK 2026", "MMMM yyyy", "2026-10-01 00:00:00"},
+      {Polish, "7 PAŹDZIERNIKA 2026", "d MMMM yyyy", "2026-10-07 00:00:00"},
+      {Polish, "Środa, 7 października 2026", "dddd, d MMMM yyyy", "2026-10-07 00:00:00"},
+      {Polish, "ŚRO 7 PAŹ 2026", "ddd d MMM yyyy", "2026-10-07 00:00:00"},
+      {Polish, "CZWARTEK, 7 października 2026", "dddd, d MMMM yyyy", no},
+      {Polish, "październik 2026", "MMMM yyyy", "2026-10-01 00:00:00"},
+      {Russian, "1 МАЯ 2026", "d MMMM yyyy", "2026-05-01 00:00:00"},
+      {Russian, "май 2026", "MMMM yyyy", "2026-05-01 00:00:00"},
+      {Russian, "ПТ, 1 МАЙ 2026", "ddd, d MMM yyyy", "2026-05-01 00:00:00"},
+      {Russian, "пт, 1 мая 2026", "ddd, d MMM yyyy", "2026-05-01 00:00:00"},
+      {Greek, "ΣΕΠΤΈΜΒΡΙΟΣ 2026", "MMMM yyyy", "2026-09-01 00:00:00"},
+      {Greek, "1 ΣΕΠΤΕΜΒΡΊΟΥ 2026", "d MMMM yyyy", "2026-09-01 00:00:00"},
+      {Greek, "2:05 ΜΜ", "h:mm tt", "2026-03-02 14:05:00"},
+      {Turkish, "1 ARALIK 2026", "d MMMM yyyy", "2026-12-01 00:00:00"},
+  };
+  for (const Case& each : cases) {
+    environment.culture = each.culture();
+    Restart();
+    EXPECT_EQ(Described(ParseStringToDate(each.text, each.format)), each.date)
+        << '"' << each.text << "\" as \"" << each.format << '"';
+  }
+}
+
 /// Runs `work` with the environment variable set to `value`, and puts back what stood there.
 void WithVariable(const char* name, const char* value, const std::function<void()>& work) {
   const char* const before = std::getenv(name);
