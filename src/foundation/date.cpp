@@ -38,7 +38,11 @@ std::optional<Date> LocalTimeAt(std::int64_t utcTicks) {
   return Date(ticks, Date::Kind::Local);
 }
 
-/// A piece of a pattern: `width` times the letter `field`, or a literal when that is 0.
+/// Unquoted in a pattern, the mark of universal time: the text holds it there.
+constexpr std::string_view UniversalTime = "GMT";
+
+/// A piece of a pattern: `width` times the letter `field`, or a literal when that is 0. The field
+/// 'G' is `UniversalTime`.
 struct Token {
   char field = 0;
   std::size_t width = 0;
@@ -54,7 +58,10 @@ std::optional<std::vector<Token>> Tokenize(std::string_view pattern, const host:
   while (!pattern.empty()) {
     const char first = pattern.front();
     std::size_t length = 1;
-    if (Fields.find(first) != std::string_view::npos) {
+    if (pattern.starts_with(UniversalTime)) {
+      length = UniversalTime.size();
+      tokens.push_back({'G', length, {}});
+    } else if (Fields.find(first) != std::string_view::npos) {
       length = std::min(pattern.find_first_not_of(first), pattern.size());
       if ((first == 'f' || first == 'F') && length > FractionDigits) return std::nullopt;
       tokens.push_back({first, length, {}});
@@ -261,6 +268,10 @@ bool ReadField(std::string_view& text, const Token& token, const host::Culture& 
       const auto offset = TakeOffset(text, width);
       return offset && Settle(reading.offset, *offset);
     }
+    case 'G':
+      if (!text.starts_with(UniversalTime)) return false;
+      text.remove_prefix(UniversalTime.size());
+      return Settle(reading.offset, std::int64_t{0});
     case 'K':
       // Universal time, an offset, or nothing.
       if (text.starts_with('Z')) {

@@ -146,6 +146,9 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
        "2026-03-29 02:59:00 local"},
       {"2026-03-29 01:00 +00:00", "yyyy-MM-dd HH:mm zzz", "2026-03-29 04:00:00 local",
        "2026-03-29 04:00:00 local"},
+      {"2026-07-15 10:00 GMT", "yyyy-MM-dd HH:mm GMT", "2026-07-15 13:00:00 local",
+       "2026-07-15 13:00:00 local"},
+      {"2026-07-15 10:00 G7T", "yyyy-MM-dd HH:mm GMT", no, no},
       // Eras, and a letter that stands alone.
       {"2026 a.d.", "yyyy gg", "2026-01-01 00:00:00", no},
       {"2026 n. Chr.", "yyyy g", no, "2026-01-01 00:00:00"},
