@@ -1,6 +1,7 @@
 #include "foundation/date.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <span>
 #include <vector>
@@ -283,11 +284,10 @@ bool ReadField(std::string_view& text, const Token& token, const host::Culture& 
         return offset && Settle(reading.offset, *offset);
       }
       return true;
-    case 'g': {
-      const auto length = FoldedPrefix(text, culture.era);
-      if (length) text.remove_prefix(*length);
-      return length.has_value();
-    }
+    case 'g':
+      // A culture without an era reads it from nothing.
+      return TakeName(text, {std::array{culture.era, culture.abbreviatedEra}}).has_value() ||
+             (culture.era.empty() && culture.abbreviatedEra.empty());
     default: return false;
   }
 }

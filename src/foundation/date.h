@@ -61,7 +61,7 @@ class Date {
   ///   them is in the morning.
   /// - z, zz and zzz, an offset from universal time: "+1", "+01" and "+01:00" or "+0100". K is
   ///   "Z", such an offset, or nothing. GMT, unquoted, is those letters, for universal time.
-  /// - g, the era.
+  /// - g, the era's name or its abbreviation.
   /// Around them stand the culture's separators / and :, and literals, which may be quoted or
   /// escaped by a backslash. A % lets a letter stand alone, as "%d".
   ///

@@ -74,6 +74,7 @@ host::Culture German() {
       .am = "vorm.",
       .pm = "nachm.",
       .era = "n. Chr.",
+      .abbreviatedEra = "n. Chr.",
       .shortDate = "dd.MM.yyyy",
       .longDate = "dddd, d. MMMM yyyy",
       .shortTime = "HH:mm",
@@ -151,6 +152,8 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
       {"2026-07-15 10:00 G7T", "yyyy-MM-dd HH:mm GMT", no, no},
       // Eras, and a letter that stands alone.
       {"2026 a.d.", "yyyy gg", "2026-01-01 00:00:00", no},
+      {"2026 AD", "yyyy g", "2026-01-01 00:00:00", no},
+      {"2026 A.D", "yyyy g", no, no},
       {"2026 n. Chr.", "yyyy g", no, "2026-01-01 00:00:00"},
       {"5", "%d", "2026-01-05 00:00:00", "2026-01-05 00:00:00"},
       {"5", "%%d", no, no},

@@ -36,6 +36,7 @@ struct Culture {
   std::string am = "AM";
   std::string pm = "PM";
   std::string era = "A.D.";
+  std::string abbreviatedEra = "AD";
 
   /// Date patterns, in letters such as "d" for the day, "MMMM" for the month's name and "tt" for
   /// AM or PM.
