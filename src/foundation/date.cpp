@@ -179,8 +179,9 @@ std::optional<int> TakeName(std::string_view& text,
   return found;
 }
 
-/// True for the afternoon. One t reads the first letter of the culture's mark as it is written,
-/// more read the whole mark in either case. A culture without a mark reads it from nothing.
+/// True for the afternoon. One t reads the first character of the culture's mark as it is
+/// written, more read the whole mark in either case, and a mark that the culture leaves empty from
+/// nothing.
 std::optional<bool> TakeHalfOfDay(std::string_view& text, std::size_t width,
                                   const host::Culture& culture) {
   for (const bool afternoon : {false, true}) {
@@ -197,6 +198,7 @@ std::optional<bool> TakeHalfOfDay(std::string_view& text, std::size_t width,
       return afternoon;
     }
   }
+  if (width == 1) return std::nullopt;
   if (culture.pm.empty()) return true;
   if (culture.am.empty()) return false;
   return std::nullopt;

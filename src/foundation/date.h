@@ -57,8 +57,8 @@ class Date {
   /// - H, HH, the hour of a 24-hour clock; h, hh, of a 12-hour clock; m, mm; s, ss.
   /// - f to fffffff, exactly so many digits of a second; F to FFFFFFF, at most so many. A "."
   ///   before F may be left out along with the digits.
-  /// - t, the first letter of AM or PM; tt, the whole of it. An hour of a 12-hour clock without
-  ///   them is in the morning.
+  /// - t, the first character of AM or PM; tt, the whole of it, which a culture may leave empty.
+  ///   An hour of a 12-hour clock without them is in the morning.
   /// - z, zz and zzz, an offset from universal time: "+1", "+01" and "+01:00" or "+0100". K is
   ///   "Z", such an offset, or nothing. GMT, unquoted, is those letters, for universal time.
   /// - g, the era's name or its abbreviation.

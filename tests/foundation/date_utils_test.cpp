@@ -247,7 +247,7 @@ host::Culture Turkish() {
                          "Eylül", "Ekim", "Kasım", "Aralık"}};
 }
 
-TEST_F(DateUtilsTest, ReadsNamesInEveryScriptAndEitherForm) {
+TEST_F(DateUtilsTest, ReadsTheNamesAndMarksOfCulturesInEveryScript) {
   constexpr const char* no = "0001-01-01 00:00:00";
   struct Case {
     host::Culture (*culture)();
@@ -270,6 +270,10 @@ TEST_F(DateUtilsTest, ReadsNamesInEveryScriptAndEitherForm) {
       {Greek, "ΣΕΠΤΈΜΒΡΙΟΣ 2026", "MMMM yyyy", "2026-09-01 00:00:00"},
       {Greek, "1 ΣΕΠΤΕΜΒΡΊΟΥ 2026", "d MMMM yyyy", "2026-09-01 00:00:00"},
       {Greek, "2:05 ΜΜ", "h:mm tt", "2026-03-02 14:05:00"},
+      {Greek, "2:05 μ", "h:mm t", "2026-03-02 14:05:00"},
+      // One t reads a character, and so no mark that the culture leaves empty.
+      {Polish, "19:05", "H:mmtt", "2026-03-02 19:05:00"},
+      {Polish, "19:05", "H:mmt", no},
       {Turkish, "1 ARALIK 2026", "d MMMM yyyy", "2026-12-01 00:00:00"},
   };
   for (const Case& each : cases) {
