@@ -121,13 +121,14 @@ std::optional<std::string> NamedPattern(char letter, const host::Culture& cultur
   }
 }
 
-/// What a text has told so far. A field may come twice, but must agree with itself.
+/// What a text has told so far. A field may come twice, but must agree with itself as written.
 struct Reading {
   std::optional<int> year, month, day, hour, minute, second, dayOfWeek;
   std::optional<std::int64_t> fraction;  ///< In ticks.
   std::optional<std::int64_t> offset;    ///< Seconds east of universal time.
   std::optional<bool> afternoon;
   bool twelveHours = false;
+  bool twoDigitYear = false;
 };
 
 template <class T>
@@ -238,11 +239,9 @@ bool ReadField(std::string_view& text, const Token& token, const host::Culture& 
     return value && Settle(slot, *value);
   };
   switch (token.field) {
-    case 'y': {
-      auto year = TakeDigits(text, width, std::max<std::size_t>(width, 2));
-      if (year && width <= 2) *year += *year < 50 ? 2000 : 1900;
-      return settle(reading.year, year);
-    }
+    case 'y':
+      reading.twoDigitYear = reading.twoDigitYear || width <= 2;
+      return settle(reading.year, TakeDigits(text, width, std::max<std::size_t>(width, 2)));
     case 'M': {
       if (width <= 2) return settle(reading.month, TakeDigits(text, width, 2));
       const auto month =
@@ -307,9 +306,11 @@ std::optional<int> HourOfDay(const Reading& reading) {
 
 std::optional<Date> Assemble(const Reading& reading) {
   const Date today = Date::LocalNow();
-  const bool namesDay = reading.year || reading.month || reading.day;
-  const auto day = namesDay ? Date::OfDay(reading.year.value_or(today.Year()),
-                                          reading.month.value_or(1), reading.day.value_or(1))
+  std::optional<int> year = reading.year;
+  if (year && reading.twoDigitYear) *year += *year < 50 ? 2000 : 1900;
+  const bool namesDay = year || reading.month || reading.day;
+  const auto day = namesDay ? Date::OfDay(year.value_or(today.Year()), reading.month.value_or(1),
+                                          reading.day.value_or(1))
                             : today.Midnight();
   const auto hour = HourOfDay(reading);
   const int minute = reading.minute.value_or(0);

@@ -46,6 +46,7 @@ TEST_F(DateUtilsTest, ParsesExactlyOrGivesTheEarliestDate) {
                                                                  {"24", "HH"},
                                                                  {"0000", "yyyy"},
                                                                  {"01 02", "dd dd"},
+                                                                 {"1999 99", "yyyy yy"},
                                                                  {"01", "dd'"},
                                                                  {"", ""}};
   for (const auto& [text, format] : refused) {
@@ -150,6 +151,8 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
       {"2026-07-15 10:00 GMT", "yyyy-MM-dd HH:mm GMT", "2026-07-15 13:00:00 local",
        "2026-07-15 13:00:00 local"},
       {"2026-07-15 10:00 G7T", "yyyy-MM-dd HH:mm GMT", no, no},
+      // A year written twice agrees as written, and two digits are widened after.
+      {"0099 99", "yyyy yy", "1999-01-01 00:00:00", "1999-01-01 00:00:00"},
       // Eras, and a letter that stands alone.
       {"2026 a.d.", "yyyy gg", "2026-01-01 00:00:00", no},
       {"2026 AD", "yyyy g", "2026-01-01 00:00:00", no},
