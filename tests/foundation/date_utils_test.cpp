@@ -274,10 +274,10 @@ TEST_F(DateUtilsTest, ReadsTheNamesAndMarksOfCulturesInEveryScript) {
       {Greek, "1 ΣΕΠΤΕΜΒΡΊΟΥ 2026", "d MMMM yyyy", "2026-09-01 00:00:00"},
       {Greek, "2:05 ΜΜ", "h:mm tt", "2026-03-02 14:05:00"},
       {Greek, "2:05 μ", "h:mm t", "2026-03-02 14:05:00"},
+      {Turkish, "1 ARALIK 2026", "d MMMM yyyy", "2026-12-01 00:00:00"},
       // One t reads a character, and so no mark that the culture leaves empty.
       {Polish, "19:05", "H:mmtt", "2026-03-02 19:05:00"},
       {Polish, "19:05", "H:mmt", no},
-      {Turkish, "1 ARALIK 2026", "d MMMM yyyy", "2026-12-01 00:00:00"},
   };
   for (const Case& each : cases) {
     environment.culture = each.culture();
