@@ -1,6 +1,7 @@
 #include "foundation/date.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <span>
 #include <vector>
@@ -11,6 +12,8 @@ namespace Kestrune::Utils {
 namespace {
 
 namespace chrono = std::chrono;
+
+using TickCount = chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
 
 constexpr std::int64_t DaysBeforeEpoch = 719'162;
 constexpr std::int64_t EndOfTime = 3'652'059 * TicksPerDay;
@@ -25,7 +28,22 @@ chrono::year_month_day CalendarDay(const Date& date) {
 /// Seconds east of universal time that a text may name.
 constexpr std::int64_t WidestOffset = 14 * TicksPerHour / TicksPerSecond;
 
-/// A piece of a pattern: `width` times the letter `field`, or a literal when that is 0.
+/// The local time of a moment of universal time, by the offset then in force. Nothing beyond the
+/// years of a date.
+std::optional<Date> LocalTimeAt(std::int64_t utcTicks) {
+  const chrono::sys_seconds moment(
+      chrono::floor<chrono::seconds>(TickCount(utcTicks - Date::UnixEpoch().Ticks())));
+  const std::int64_t ticks =
+      utcTicks + host::Env().clock->LocalOffset(moment).count() * TicksPerSecond;
+  if (ticks < 0 || ticks >= EndOfTime) return std::nullopt;
+  return Date(ticks, Date::Kind::Local);
+}
+
+/// Unquoted in a pattern, the mark of universal time: the text holds it there.
+constexpr std::string_view UniversalTime = "GMT";
+
+/// A piece of a pattern: `width` times the letter `field`, or a literal when that is 0. The field
+/// 'G' is `UniversalTime`.
 struct Token {
   char field = 0;
   std::size_t width = 0;
@@ -41,7 +59,10 @@ std::optional<std::vector<Token>> Tokenize(std::string_view pattern, const host:
   while (!pattern.empty()) {
     const char first = pattern.front();
     std::size_t length = 1;
-    if (Fields.find(first) != std::string_view::npos) {
+    if (pattern.starts_with(UniversalTime)) {
+      length = UniversalTime.size();
+      tokens.push_back({'G', length, {}});
+    } else if (Fields.find(first) != std::string_view::npos) {
       length = std::min(pattern.find_first_not_of(first), pattern.size());
       if ((first == 'f' || first == 'F') && length > FractionDigits) return std::nullopt;
       tokens.push_back({first, length, {}});
@@ -100,13 +121,14 @@ std::optional<std::string> NamedPattern(char letter, const host::Culture& cultur
   }
 }
 
-/// What a text has told so far. A field may come twice, but must agree with itself.
+/// What a text has told so far. A field may come twice, but must agree with itself as written.
 struct Reading {
   std::optional<int> year, month, day, hour, minute, second, dayOfWeek;
   std::optional<std::int64_t> fraction;  ///< In ticks.
   std::optional<std::int64_t> offset;    ///< Seconds east of universal time.
   std::optional<bool> afternoon;
   bool twelveHours = false;
+  bool twoDigitYear = false;
 };
 
 template <class T>
@@ -128,41 +150,39 @@ std::optional<int> TakeDigits(std::string_view& text, std::size_t least, std::si
   return value;
 }
 
-/// Letters of either case are alike, in ASCII and in the accented Latin letters.
-char32_t Folded(char32_t letter) {
-  const bool isUpper = (letter >= 'A' && letter <= 'Z') ||
-                       (letter >= U'\u00C0' && letter <= U'\u00DE' && letter != U'\u00D7');
-  return isUpper ? letter + 0x20 : letter;
-}
-
-/// How much of the front of `text` is `word`, by `Folded` letters. Nothing when it is not there.
+/// How much of the front of `text` is `word`, in either case. Nothing when it is not there.
 std::optional<std::size_t> FoldedPrefix(std::string_view text, std::string_view word) {
   const std::size_t size = text.size();
   while (!word.empty()) {
-    if (text.empty() || Folded(host::TakeCodePoint(text)) != Folded(host::TakeCodePoint(word))) {
+    if (text.empty() || host::FoldedCase(host::TakeCodePoint(text)) !=
+                            host::FoldedCase(host::TakeCodePoint(word))) {
       return std::nullopt;
     }
   }
   return size - text.size();
 }
 
-/// Takes the longest of `names` off the front of `text`, and gives its index.
-std::optional<int> TakeName(std::string_view& text, std::span<const std::string> names) {
+/// Takes the longest name off the front of `text`, in any of its forms, and gives its index.
+std::optional<int> TakeName(std::string_view& text,
+                            std::initializer_list<std::span<const std::string>> forms) {
   std::optional<int> found;
   std::size_t longest = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const auto length = names[i].empty() ? std::nullopt : FoldedPrefix(text, names[i]);
-    if (length && *length > longest) {
-      longest = *length;
-      found = static_cast<int>(i);
+  for (const auto names : forms) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const auto length = names[i].empty() ? std::nullopt : FoldedPrefix(text, names[i]);
+      if (length && *length > longest) {
+        longest = *length;
+        found = static_cast<int>(i);
+      }
     }
   }
   text.remove_prefix(longest);
   return found;
 }
 
-/// True for the afternoon. One t reads the first letter of the culture's mark as it is written,
-/// more read the whole mark in either case. A culture without a mark reads it from nothing.
+/// True for the afternoon. One t reads the first character of the culture's mark as it is
+/// written, more read the whole mark in either case, and a mark that the culture leaves empty from
+/// nothing.
 std::optional<bool> TakeHalfOfDay(std::string_view& text, std::size_t width,
                                   const host::Culture& culture) {
   for (const bool afternoon : {false, true}) {
@@ -179,6 +199,7 @@ std::optional<bool> TakeHalfOfDay(std::string_view& text, std::size_t width,
       return afternoon;
     }
   }
+  if (width == 1) return std::nullopt;
   if (culture.pm.empty()) return true;
   if (culture.am.empty()) return false;
   return std::nullopt;
@@ -218,20 +239,20 @@ bool ReadField(std::string_view& text, const Token& token, const host::Culture& 
     return value && Settle(slot, *value);
   };
   switch (token.field) {
-    case 'y': {
-      auto year = TakeDigits(text, width, std::max<std::size_t>(width, 2));
-      if (year && width <= 2) *year += *year < 50 ? 2000 : 1900;
-      return settle(reading.year, year);
-    }
+    case 'y':
+      reading.twoDigitYear = reading.twoDigitYear || width <= 2;
+      return settle(reading.year, TakeDigits(text, width, std::max<std::size_t>(width, 2)));
     case 'M': {
       if (width <= 2) return settle(reading.month, TakeDigits(text, width, 2));
-      const auto month = TakeName(text, width == 3 ? culture.shortMonthNames : culture.monthNames);
+      const auto month =
+          width == 3 ? TakeName(text, {culture.shortMonthNames, culture.shortStandaloneMonthNames})
+                     : TakeName(text, {culture.monthNames, culture.standaloneMonthNames});
       return settle(reading.month, month ? std::optional(*month + 1) : std::nullopt);
     }
     case 'd':
       if (width <= 2) return settle(reading.day, TakeDigits(text, width, 2));
       return settle(reading.dayOfWeek,
-                    TakeName(text, width == 3 ? culture.shortDayNames : culture.dayNames));
+                    TakeName(text, {width == 3 ? culture.shortDayNames : culture.dayNames}));
     case 'h': reading.twelveHours = true; [[fallthrough]];
     case 'H': return settle(reading.hour, TakeDigits(text, width == 1 ? 1 : 2, 2));
     case 'm': return settle(reading.minute, TakeDigits(text, width == 1 ? 1 : 2, 2));
@@ -249,6 +270,10 @@ bool ReadField(std::string_view& text, const Token& token, const host::Culture& 
       const auto offset = TakeOffset(text, width);
       return offset && Settle(reading.offset, *offset);
     }
+    case 'G':
+      if (!text.starts_with(UniversalTime)) return false;
+      text.remove_prefix(UniversalTime.size());
+      return Settle(reading.offset, std::int64_t{0});
     case 'K':
       // Universal time, an offset, or nothing.
       if (text.starts_with('Z')) {
@@ -260,11 +285,10 @@ bool ReadField(std::string_view& text, const Token& token, const host::Culture& 
         return offset && Settle(reading.offset, *offset);
       }
       return true;
-    case 'g': {
-      const auto length = FoldedPrefix(text, culture.era);
-      if (length) text.remove_prefix(*length);
-      return length.has_value();
-    }
+    case 'g':
+      // A culture without an era reads it from nothing.
+      return TakeName(text, {std::array{culture.era, culture.abbreviatedEra}}).has_value() ||
+             (culture.era.empty() && culture.abbreviatedEra.empty());
     default: return false;
   }
 }
@@ -282,9 +306,11 @@ std::optional<int> HourOfDay(const Reading& reading) {
 
 std::optional<Date> Assemble(const Reading& reading) {
   const Date today = Date::LocalNow();
-  const bool namesDay = reading.year || reading.month || reading.day;
-  const auto day = namesDay ? Date::OfDay(reading.year.value_or(today.Year()),
-                                          reading.month.value_or(1), reading.day.value_or(1))
+  std::optional<int> year = reading.year;
+  if (year && reading.twoDigitYear) *year += *year < 50 ? 2000 : 1900;
+  const bool namesDay = year || reading.month || reading.day;
+  const auto day = namesDay ? Date::OfDay(year.value_or(today.Year()), reading.month.value_or(1),
+                                          reading.day.value_or(1))
                             : today.Midnight();
   const auto hour = HourOfDay(reading);
   const int minute = reading.minute.value_or(0);
@@ -297,10 +323,7 @@ std::optional<Date> Assemble(const Reading& reading) {
 
   // A text of a known zone becomes the local time of the same moment.
   if (*reading.offset > WidestOffset || *reading.offset < -WidestOffset) return std::nullopt;
-  const std::int64_t ticks =
-      date.Ticks() + (host::Env().clock->LocalOffset().count() - *reading.offset) * TicksPerSecond;
-  if (ticks < 0 || ticks >= EndOfTime) return std::nullopt;
-  return Date(ticks, Date::Kind::Local);
+  return LocalTimeAt(date.Ticks() - *reading.offset * TicksPerSecond);
 }
 
 std::optional<Date> ReadExactly(std::string_view text, std::string_view pattern,
@@ -367,14 +390,14 @@ std::optional<Date> Date::OfDay(int year, int month, int day) {
 Date Date::UnixEpoch() { return {DaysBeforeEpoch * TicksPerDay, Kind::Utc}; }
 
 Date Date::UtcNow() {
-  using TickCount = chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
   return UnixEpoch().Plus(
       chrono::floor<TickCount>(host::Env().clock->Now().time_since_epoch()).count(), 1);
 }
 
 Date Date::LocalNow() {
-  return {UtcNow().Plus(host::Env().clock->LocalOffset().count(), TicksPerSecond).Ticks(),
-          Kind::Local};
+  const auto local = LocalTimeAt(UtcNow().Ticks());
+  if (!local) FailOnRange();
+  return *local;
 }
 
 std::optional<Date> Date::Parse(std::string_view text, std::string_view pattern) {

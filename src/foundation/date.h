@@ -51,16 +51,17 @@ class Date {
   /// A pattern has these fields, where a letter stands once for one or two digits and twice for
   /// exactly two:
   /// - y and yy, a year of this century or the last; yyyy and longer, a year of as many digits.
-  /// - M, MM, the month; MMM and MMMM, its short and full name, in either case.
-  /// - d, dd, the day; ddd and dddd, the name of its weekday, which must be the date's.
+  /// - M, MM, the month; MMM and MMMM, its short and full name, in either of the culture's forms.
+  /// - d, dd, the day; ddd and dddd, the name of its weekday, which must be the date's. Names may
+  ///   be written in either case, in any script.
   /// - H, HH, the hour of a 24-hour clock; h, hh, of a 12-hour clock; m, mm; s, ss.
   /// - f to fffffff, exactly so many digits of a second; F to FFFFFFF, at most so many. A "."
   ///   before F may be left out along with the digits.
-  /// - t, the first letter of AM or PM; tt, the whole of it. An hour of a 12-hour clock without
-  ///   them is in the morning.
+  /// - t, the first character of AM or PM; tt, the whole of it, which a culture may leave empty.
+  ///   An hour of a 12-hour clock without them is in the morning.
   /// - z, zz and zzz, an offset from universal time: "+1", "+01" and "+01:00" or "+0100". K is
-  ///   "Z", such an offset, or nothing.
-  /// - g, the era.
+  ///   "Z", such an offset, or nothing. GMT, unquoted, is those letters, for universal time.
+  /// - g, the era's name or its abbreviation.
   /// Around them stand the culture's separators / and :, and literals, which may be quoted or
   /// escaped by a backslash. A % lets a letter stand alone, as "%d".
   ///

@@ -1,6 +1,8 @@
 #include "foundation/date_utils.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 
 #include "support/host_test.h"
 
@@ -44,6 +46,7 @@ TEST_F(DateUtilsTest, ParsesExactlyOrGivesTheEarliestDate) {
                                                                  {"24", "HH"},
                                                                  {"0000", "yyyy"},
                                                                  {"01 02", "dd dd"},
+                                                                 {"1999 99", "yyyy yy"},
                                                                  {"01", "dd'"},
                                                                  {"", ""}};
   for (const auto& [text, format] : refused) {
@@ -72,12 +75,23 @@ host::Culture German() {
       .am = "vorm.",
       .pm = "nachm.",
       .era = "n. Chr.",
+      .abbreviatedEra = "n. Chr.",
       .shortDate = "dd.MM.yyyy",
       .longDate = "dddd, d. MMMM yyyy",
       .shortTime = "HH:mm",
       .longTime = "HH:mm:ss",
       .monthDay = "d. MMMM",
       .yearMonth = "MMMM yyyy"};
+}
+
+/// Two hours ahead of universal time, and three from the last Sunday of March to the last of
+/// October, changing at 01:00 universal time.
+std::chrono::seconds WithSummerTime(std::chrono::sys_seconds at) {
+  using namespace std::chrono;
+  const auto change = [&](month month) {
+    return sys_days(year_month_day(floor<days>(at)).year() / month / Sunday[last]) + 1h;
+  };
+  return at >= change(March) && at < change(October) ? 3h : 2h;
 }
 
 TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
@@ -115,7 +129,7 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
       {"12:00:00.1234", "HH:mm:ss.FFF", no, no},
       {"12:00:00.12", "HH:mm:ss.fff", no, no},
       {"1", "ffffffff", no, no},
-      // Zones, which the local time here is two hours ahead of.
+      // Zones, which the local time here is two hours ahead of, and three in summer.
       {"2026-03-02T10:00:00Z", "yyyy-MM-dd'T'HH:mm:ssK", "2026-03-02 12:00:00 local",
        "2026-03-02 12:00:00 local"},
       {"2026-03-02T10:00:00", "yyyy-MM-dd'T'HH:mm:ssK", "2026-03-02 10:00:00",
@@ -128,8 +142,21 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
       {"10:00 +05:60", "HH:mm zzz", no, no},
       {"9999-12-31 23:00 -01:00", "yyyy-MM-dd HH:mm zzz", no, no},
       {"0001-01-01 00:30 +03:00", "yyyy-MM-dd HH:mm zzz", no, no},
+      {"2026-07-15T10:00:00.0000000Z", "o", "2026-07-15 13:00:00 local",
+       "2026-07-15 13:00:00 local"},
+      {"2026-03-29 00:59 +00:00", "yyyy-MM-dd HH:mm zzz", "2026-03-29 02:59:00 local",
+       "2026-03-29 02:59:00 local"},
+      {"2026-03-29 01:00 +00:00", "yyyy-MM-dd HH:mm zzz", "2026-03-29 04:00:00 local",
+       "2026-03-29 04:00:00 local"},
+      {"2026-07-15 10:00 GMT", "yyyy-MM-dd HH:mm GMT", "2026-07-15 13:00:00 local",
+       "2026-07-15 13:00:00 local"},
+      {"2026-07-15 10:00 G7T", "yyyy-MM-dd HH:mm GMT", no, no},
+      // A year written twice agrees as written, and two digits are widened after.
+      {"0099 99", "yyyy yy", "1999-01-01 00:00:00", "1999-01-01 00:00:00"},
       // Eras, and a letter that stands alone.
       {"2026 a.d.", "yyyy gg", "2026-01-01 00:00:00", no},
+      {"2026 AD", "yyyy g", "2026-01-01 00:00:00", no},
+      {"2026 A.D", "yyyy g", no, no},
       {"2026 n. Chr.", "yyyy g", no, "2026-01-01 00:00:00"},
       {"5", "%d", "2026-01-05 00:00:00", "2026-01-05 00:00:00"},
       {"5", "%%d", no, no},
@@ -165,7 +192,7 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
   };
   for (const bool german : {false, true}) {
     environment.culture = german ? German() : host::Culture();
-    clock->localOffset = 2h;
+    clock->localOffsetAt = WithSummerTime;
     Restart();
     for (const Case& each : cases) {
       EXPECT_EQ(Described(ParseStringToDate(each.text, each.format)),
@@ -175,20 +202,130 @@ TEST_F(DateUtilsTest, ParsesNamesZonesAndNamedPatternsInTheCulture) {
   }
 }
 
-TEST_F(DateUtilsTest, ReadsThePatternsOfTheDevicesLocale) {
-  const char* const before = std::getenv("LC_ALL");
-  const std::string kept = before == nullptr ? "" : before;
-  setenv("LC_ALL", "C", 1);
-  environment.culture = host::Culture::OfDevice();
-  if (before == nullptr) {
-    unsetenv("LC_ALL");
-  } else {
-    setenv("LC_ALL", kept.c_str(), 1);
+host::Culture Polish() {
+  return {
+      .dateSeparator = ".",
+      .shortDayNames = {"nie", "pon", "wto", "śro", "czw", "pią", "sob"},
+      .dayNames = {"niedziela", "poniedziałek", "wtorek", "środa", "czwartek", "piątek", "sobota"},
+      .shortMonthNames = {"sty", "lut", "mar", "kwi", "maj", "cze", "lip", "sie", "wrz", "paź",
+                          "lis", "gru"},
+      .monthNames = {"stycznia", "lutego", "marca", "kwietnia", "maja", "czerwca", "lipca",
+                     "sierpnia", "września", "października", "listopada", "grudnia"},
+      .standaloneMonthNames = {"styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec",
+                               "sierpień", "wrzesień", "październik", "listopad", "grudzień"},
+      .am = "",
+      .pm = ""};
+}
+
+host::Culture Russian() {
+  return {.dateSeparator = ".",
+          .shortDayNames = {"Вс", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб"},
+          .dayNames = {"Воскресенье", "Понедельник", "Вторник", "Среда", "Четверг", "Пятница",
+                       "Суббота"},
+          .shortMonthNames = {"янв", "фев", "мар", "апр", "мая", "июн", "июл", "авг", "сен", "окт",
+                              "ноя", "дек"},
+          .monthNames = {"января", "февраля", "марта", "апреля", "мая", "июня", "июля", "августа",
+                         "сентября", "октября", "ноября", "декабря"},
+          .shortStandaloneMonthNames = {"янв", "фев", "мар", "апр", "май", "июн", "июл", "авг",
+                                        "сен", "окт", "ноя", "дек"},
+          .standaloneMonthNames = {"Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль",
+                                   "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"},
+          .am = "",
+          .pm = ""};
+}
+
+host::Culture Greek() {
+  return {
+      .monthNames = {"Ιανουαρίου", "Φεβρουαρίου", "Μαρτίου", "Απριλίου", "Μαΐου", "Ιουνίου",
+                     "Ιουλίου", "Αυγούστου", "Σεπτεμβρίου", "Οκτωβρίου", "Νοεμβρίου", "Δεκεμβρίου"},
+      .standaloneMonthNames = {"Ιανουάριος", "Φεβρουάριος", "Μάρτιος", "Απρίλιος", "Μάιος",
+                               "Ιούνιος", "Ιούλιος", "Αύγουστος", "Σεπτέμβριος", "Οκτώβριος",
+                               "Νοέμβριος", "Δεκέμβριος"},
+      .am = "πμ",
+      .pm = "μμ"};
+}
+
+host::Culture Turkish() {
+  return {.monthNames = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran", "Temmuz", "Ağustos",
+                         "Eylül", "Ekim", "Kasım", "Aralık"}};
+}
+
+TEST_F(DateUtilsTest, ReadsTheNamesAndMarksOfCulturesInEveryScript) {
+  constexpr const char* no = "0001-01-01 00:00:00";
+  struct Case {
+    host::Culture (*culture)();
+    const char* text;
+    const char* format;
+    const char* date;
+  };
+  const std::vector<Case> cases{
+      // A month's name after a day and standing alone, in capitals or not.
+      {Polish, "PAŹDZIERNIK 2026", "MMMM yyyy", "2026-10-01 00:00:00"},
+      {Polish, "7 PAŹDZIERNIKA 2026", "d MMMM yyyy", "2026-10-07 00:00:00"},
+      {Polish, "Środa, 7 października 2026", "dddd, d MMMM yyyy", "2026-10-07 00:00:00"},
+      {Polish, "ŚRO 7 PAŹ 2026", "ddd d MMM yyyy", "2026-10-07 00:00:00"},
+      {Polish, "CZWARTEK, 7 października 2026", "dddd, d MMMM yyyy", no},
+      {Polish, "październik 2026", "MMMM yyyy", "2026-10-01 00:00:00"},
+      {Russian, "1 МАЯ 2026", "d MMMM yyyy", "2026-05-01 00:00:00"},
+      {Russian, "май 2026", "MMMM yyyy", "2026-05-01 00:00:00"},
+      {Russian, "ПТ, 1 МАЙ 2026", "ddd, d MMM yyyy", "2026-05-01 00:00:00"},
+      {Russian, "пт, 1 мая 2026", "ddd, d MMM yyyy", "2026-05-01 00:00:00"},
+      {Greek, "ΣΕΠΤΈΜΒΡΙΟΣ 2026", "MMMM yyyy", "2026-09-01 00:00:00"},
+      {Greek, "1 ΣΕΠΤΕΜΒΡΊΟΥ 2026", "d MMMM yyyy", "2026-09-01 00:00:00"},
+      {Greek, "2:05 ΜΜ", "h:mm tt", "2026-03-02 14:05:00"},
+      {Greek, "2:05 μ", "h:mm t", "2026-03-02 14:05:00"},
+      {Turkish, "1 ARALIK 2026", "d MMMM yyyy", "2026-12-01 00:00:00"},
+      // One t reads a character, and so no mark that the culture leaves empty.
+      {Polish, "19:05", "H:mmtt", "2026-03-02 19:05:00"},
+      {Polish, "19:05", "H:mmt", no},
+  };
+  for (const Case& each : cases) {
+    environment.culture = each.culture();
+    Restart();
+    EXPECT_EQ(Described(ParseStringToDate(each.text, each.format)), each.date)
+        << '"' << each.text << "\" as \"" << each.format << '"';
   }
+}
+
+/// Runs `work` with the environment variable set to `value`, and puts back what stood there.
+void WithVariable(const char* name, const char* value, const std::function<void()>& work) {
+  const char* const before = std::getenv(name);
+  const std::optional<std::string> kept =
+      before == nullptr ? std::nullopt : std::optional<std::string>(before);
+  setenv(name, value, 1);
+  work();
+  if (kept) {
+    setenv(name, kept->c_str(), 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+TEST_F(DateUtilsTest, ReadsThePatternsOfTheDevicesLocale) {
+  WithVariable("LC_ALL", "C", [&] { environment.culture = host::Culture::OfDevice(); });
   Restart();
   EXPECT_EQ(Described(ParseStringToDate("03/02/26 14:05", "g")), "2026-03-02 14:05:00");
   EXPECT_EQ(Described(ParseStringToDate("2:05:09 PM", "T")), "0001-01-01 00:00:00");
   EXPECT_EQ(Described(ParseStringToDate("14:05:09", "T")), "2026-03-02 14:05:09");
+}
+
+TEST_F(DateUtilsTest, TakesTheLocalOffsetOfEachMomentFromTheDevice) {
+  using namespace std::chrono;
+  const auto device = host::MakeSystemClock();
+  const sys_days springChange = 2026y / March / 29;
+  const sys_days autumnChange = 2026y / October / 25;
+  const std::vector<std::pair<sys_seconds, seconds>> cases{
+      {sys_days(2026y / January / 15), 2h}, {sys_days(2026y / July / 15), 3h},
+      {springChange + 59min, 2h},           {springChange + 1h, 3h},
+      {autumnChange + 59min, 3h},           {autumnChange + 1h, 2h}};
+  // The zone of `WithSummerTime`, as the C library writes it.
+  WithVariable("TZ", "AAA-2BBB,M3.5.0/3,M10.5.0/4", [&] {
+    tzset();
+    for (const auto& [at, offset] : cases) {
+      EXPECT_EQ(device->LocalOffset(at), offset) << at.time_since_epoch().count();
+    }
+  });
+  tzset();
 }
 
 TEST_F(DateUtilsTest, WritesSpans) {

@@ -106,5 +106,15 @@ TEST_F(SpaceTest, NumbersAreWrittenAndReadInTheCulture) {
   }
 }
 
+TEST(TextTest, LettersFoldToOneCaseInEveryScript) {
+  // Each character over what it folds to. Those that stay have no other case.
+  const std::u32string characters = U"AaÄ@×ßŸŹźĸȘƏǄǅǆẼẞIİıΈΣςᾈЁЯӁԱᲐＡ\U00010400\U0010FFFF";
+  const std::u32string folded = U"aaä@×ßÿźźĸșəǆǆǆẽßiiiέσσᾀёяӂաაａ\U00010428\U0010FFFF";
+  ASSERT_EQ(characters.size(), folded.size());
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    EXPECT_EQ(FoldedCase(characters[i]), folded[i]) << i;
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,11 +15,15 @@ namespace test {
 
 struct SetClock final : host::WallClock {
   std::chrono::system_clock::time_point Now() const override { return now; }
-  std::chrono::seconds LocalOffset() const override { return localOffset; }
+  std::chrono::seconds LocalOffset(std::chrono::sys_seconds at) const override {
+    return localOffsetAt ? localOffsetAt(at) : localOffset;
+  }
 
   std::chrono::system_clock::time_point now =
       std::chrono::sys_days(std::chrono::year(2026) / 3 / 2) + std::chrono::hours(12);
   std::chrono::seconds localOffset{0};
+  /// When set, in place of `localOffset`: for a zone whose offset changes over the year.
+  std::function<std::chrono::seconds(std::chrono::sys_seconds)> localOffsetAt;
 };
 
 struct RecordingAnalytics final : host::AnalyticsService {

@@ -20,7 +20,9 @@ struct Culture {
   std::string dateSeparator = "/";
   std::string timeSeparator = ":";
 
-  /// From Sunday to Saturday, and from January to December.
+  /// From Sunday to Saturday, and from January to December. A month's name is in the form that
+  /// follows a day's number. Where the language writes a month that stands alone otherwise, the
+  /// standalone names hold that form; elsewhere they are empty.
   std::array<std::string, 7> shortDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   std::array<std::string, 7> dayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
@@ -29,9 +31,12 @@ struct Culture {
   std::array<std::string, 12> monthNames{"January",   "February", "March",    "April",
                                          "May",       "June",     "July",     "August",
                                          "September", "October",  "November", "December"};
+  std::array<std::string, 12> shortStandaloneMonthNames;
+  std::array<std::string, 12> standaloneMonthNames;
   std::string am = "AM";
   std::string pm = "PM";
   std::string era = "A.D.";
+  std::string abbreviatedEra = "AD";
 
   /// Date patterns, in letters such as "d" for the day, "MMMM" for the month's name and "tt" for
   /// AM or PM.
@@ -89,6 +94,12 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 /// Takes one UTF-8 character off the front of `text`, which must not be empty.
 char32_t TakeCodePoint(std::string_view& text);
+
+/// The character that stands for both cases of a letter, in every script: a capital's small
+/// letter, and the usual form of a small letter that has two, such as the final sigma. Other
+/// characters stay as they are. The dotted and the dotless i of Turkish both become i, so that its
+/// capitals fold as its small letters do.
+char32_t FoldedCase(char32_t character);
 
 namespace detail {
 std::string Substitute(std::string_view pattern, std::initializer_list<std::string> values);

@@ -21,10 +21,10 @@ class SystemClock final : public WallClock {
     return std::chrono::system_clock::now();
   }
 
-  std::chrono::seconds LocalOffset() const override {
-    const std::time_t now = std::time(nullptr);
+  std::chrono::seconds LocalOffset(std::chrono::sys_seconds at) const override {
+    const std::time_t moment = at.time_since_epoch().count();
     std::tm local{};
-    return std::chrono::seconds(localtime_r(&now, &local) != nullptr ? local.tm_gmtoff : 0);
+    return std::chrono::seconds(localtime_r(&moment, &local) != nullptr ? local.tm_gmtoff : 0);
   }
 };
 

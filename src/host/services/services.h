@@ -21,8 +21,8 @@ class WallClock {
   virtual ~WallClock() = default;
   virtual std::chrono::system_clock::time_point Now() const = 0;
 
-  /// What to add to UTC for the device's local time.
-  virtual std::chrono::seconds LocalOffset() const = 0;
+  /// What to add to UTC for the device's local time at that moment, summer time included.
+  virtual std::chrono::seconds LocalOffset(std::chrono::sys_seconds at) const = 0;
 };
 
 using EventValue = std::variant<std::int64_t, std::string>;
