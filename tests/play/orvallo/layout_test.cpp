@@ -20,6 +20,15 @@ constexpr const char* kLevels[] = {"Level01", "Level02", "Level03"};
 /// Where the follow camera stands, from the player.
 const Vec3 kCameraOffset(0, 15.6F, -15.2F);
 
+/// The player's capsule.
+constexpr float kPlayerRadius = 0.35F;
+
+/// Whether one of these places is that one.
+bool IsAmong(const std::vector<Vec3>& places, const Vec3& place) {
+  return std::ranges::any_of(places,
+                             [&](const Vec3& each) { return host::Distance(each, place) < 1; });
+}
+
 /// Whether the segment from `from` to `to` passes through the box.
 bool Crosses(const host::Bounds& box, const Vec3& from, const Vec3& to) {
   float enter = 0;
@@ -125,9 +134,7 @@ class Layout : public ShippedGame {
   void EnterWithLocked(const std::string& level, const std::vector<Vec3>& locked) {
     std::vector<bool> flags;
     for (const auto& island : Islands()) {
-      flags.push_back(std::ranges::none_of(locked, [&](const Vec3& place) {
-        return host::Distance(island->GetNode().Position(), place) < 1;
-      }));
+      flags.push_back(!IsAmong(locked, island->GetNode().Position()));
     }
     EnterWithSave(level, GameData(100'000, flags));
     worker.Wait(3);
@@ -183,7 +190,6 @@ class Layout : public ShippedGame {
 
   /// Whether the player fits there: nothing solid but people and animals reaches into its capsule.
   static bool IsWalkable(const Vec3& point) {
-    constexpr float kPlayerRadius = 0.35F;
     for (const float height : {0.4F, 0.8F, 1.2F}) {
       for (const auto& collider : host::OverlapSphere(point + host::kUp * height, kPlayerRadius)) {
         const Node& node = collider->GetNode();
@@ -199,7 +205,6 @@ class Layout : public ShippedGame {
   /// The triggers that a player standing there touches. The player's capsule is as wide as this
   /// sphere about its middle, at the height of the triggers' centres.
   static std::vector<Ref<host::Collider>> TriggersAt(const Vec3& point) {
-    constexpr float kPlayerRadius = 0.35F;
     auto colliders = host::OverlapSphere(point + host::kUp * 0.8F, kPlayerRadius);
     std::erase_if(colliders, [](const auto& collider) { return !collider->IsTrigger(); });
     return colliders;
@@ -264,10 +269,7 @@ TEST_F(Layout, WorkAndTradeKeepClearOfTheOffersAround) {
       Node& node = island->GetNode();
       if (!node.FindInChildren<Farm>() && !node.FindInChildren<Stall>()) continue;
       for (const Sale& sale : sales) {
-        if (Borders(sale.place, node.Position()) &&
-            std::ranges::none_of(sale.locked, [&](const Vec3& place) {
-              return host::Distance(place, node.Position()) < 1;
-            })) {
+        if (Borders(sale.place, node.Position()) && !IsAmong(sale.locked, node.Position())) {
           visits.emplace_back(node.Position(), sale);
         }
       }
