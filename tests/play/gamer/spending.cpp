@@ -4,9 +4,11 @@
 #include "game/farming/fruit_tree.h"
 #include "game/fishing/fish_controller.h"
 #include "game/fishing/fishing_spot.h"
+#include "game/workers/farmer.h"
 #include "game/workers/silo.h"
 #include "game/world/tags.h"
 #include "gamer/gamer.h"
+#include "host/physics/queries.h"
 #include "host/ui/button.h"
 #include "support/controls.h"
 
@@ -44,7 +46,22 @@ bool HasFarmerOn(const Vec3& field) {
   });
 }
 
-/// The unlocked island next to a locked one that is nearest to the player.
+/// Whether the player would fit there: nothing solid but people and animals in the way.
+bool IsFree(const Vec3& point) {
+  for (const float height : {0.4F, 0.8F, 1.2F}) {
+    for (const auto& collider : host::OverlapSphere(point + host::kUp * height, 0.35F)) {
+      const Node& node = collider->GetNode();
+      if (!collider->IsTrigger() && !node.FindInParents<PlayerController>() &&
+          !node.FindInParents<Animal>() && !node.FindInParents<Farmer>()) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+/// On the unlocked island next to a locked one that is nearest to the player, facing the middle
+/// of the shore between them, or beside whatever stands in front of it.
 Vec3 ShoreFacing(const Vec3& locked) {
   const auto distance = [&](const Ref<Island>& island) {
     const Vec3 middle = island->GetNode().Position();
@@ -52,7 +69,15 @@ Vec3 ShoreFacing(const Vec3& locked) {
   };
   const Vec3 middle =
       std::ranges::min(World().UnlockedIslands(), {}, distance)->GetNode().Position();
-  return host::Lerp(middle, locked, 0.3F);
+  const Vec3 front = host::Lerp(middle, locked, 0.3F);
+  const Vec3 along = host::Normalized(glm::cross(locked - middle, host::kUp));
+  for (int step = 0; step <= 12; ++step) {
+    for (const float side : {1.0F, -1.0F}) {
+      const Vec3 spot = front + along * (side * 0.1F * static_cast<float>(step));
+      if (IsFree(spot)) return spot;
+    }
+  }
+  return front;
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "game/travel/dock.h"
 #include "game/workers/farmer.h"
 #include "game/workers/silo.h"
+#include "game/world/scenery.h"
 #include "host/graphics/renderer.h"
+#include "host/graphics/skinned_renderer.h"
 #include "host/physics/queries.h"
 #include "shipped_game.h"
+#include "support/controls.h"
 
 namespace test {
 namespace {
@@ -49,7 +52,49 @@ bool Crosses(const host::Bounds& box, const Vec3& from, const Vec3& to) {
   return true;
 }
 
-/// A place where the player stands to do something, and the prop that it belongs to.
+/// Whether the segment from `from` to `to` passes through the triangle.
+bool Crosses(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& from, const Vec3& to) {
+  const Vec3 way = to - from;
+  const Vec3 ab = b - a;
+  const Vec3 ac = c - a;
+  const Vec3 across = glm::cross(way, ac);
+  const float det = glm::dot(ab, across);
+  if (std::abs(det) < 1e-12F) return false;
+  const Vec3 start = from - a;
+  const float u = glm::dot(start, across) / det;
+  if (u < 0 || u > 1) return false;
+  const Vec3 up = glm::cross(start, ab);
+  const float v = glm::dot(way, up) / det;
+  if (v < 0 || u + v > 1) return false;
+  const float along = glm::dot(ac, up) / det;
+  return along >= 0 && along <= 1;
+}
+
+/// Whether what the renderer draws stands between the two points, as it is posed now. Its box is
+/// only a first guess: a crown or an awning fills little of it.
+bool Blocks(host::Renderer& renderer, const Vec3& from, const Vec3& to) {
+  if (!Crosses(renderer.WorldBounds(), from, to)) return false;
+  const host::Mesh& mesh = *renderer.GetMesh();
+  std::vector<Vec3> corners = mesh.Positions();
+  if (host::SkinnedRenderer* skinned = renderer.AsSkinned()) {
+    std::vector<host::MeshVertex> bent;
+    skinned->Bend(bent);
+    std::ranges::transform(bent, corners.begin(), &host::MeshVertex::position);
+  }
+  const Node& node = renderer.GetNode();
+  const Vec3 start = node.ToLocal(from);
+  const Vec3 end = node.ToLocal(to);
+  const auto& indices = mesh.Indices();
+  for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+    if (Crosses(corners[indices[first]], corners[indices[first + 1]], corners[indices[first + 2]],
+                start, end)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// A place where the player stands, and the prop that it belongs to and that may hide it, if any.
 struct Place {
   std::string what;
   Vec3 point;
@@ -110,8 +155,8 @@ bool IsWithin(const Node& node, const Node& top) {
   return false;
 }
 
-/// What stands between the camera and a player at that place, other than the place's own prop.
-/// The ground, roads and rails of the islands are not props.
+/// What stands between the camera and the middle of a player at that place, other than the
+/// place's own prop. The ground, roads and rails of the islands are not props.
 const Node* Hiding(const Place& place) {
   const Vec3 body = place.point + host::kUp;
   const Vec3 eye = place.point + kCameraOffset;
@@ -119,10 +164,11 @@ const Node* Hiding(const Place& place) {
     const Node& node = renderer->GetNode();
     if (!renderer->IsVisible() || node.FindInParents<Animal>() ||
         node.FindInParents<Island>() == nullptr || node.FindInParents<IProp>() == nullptr ||
-        node.FindInParents<PlayerController>() || IsWithin(node, *place.owner)) {
+        node.FindInParents<PlayerController>() ||
+        (place.owner != nullptr && IsWithin(node, *place.owner))) {
       continue;
     }
-    if (Crosses(renderer->WorldBounds(), body, eye)) return &node;
+    if (Blocks(*renderer, body, eye)) return &node;
   }
   return nullptr;
 }
@@ -145,29 +191,40 @@ class Layout : public ShippedGame {
   }
 
   /// An island that the level puts on the market, and what is still locked while it is there, as
-  /// in play: the island itself and every island that cannot be offered before it.
+  /// in play: the island itself and every island that cannot be bought before it.
   struct Sale {
     Vec3 place;
     std::vector<Vec3> locked;
   };
 
-  /// Read from the level as it starts, before any save.
+  /// Read from the level as it starts, before any save. An island can be bought only next to one
+  /// that is bought, and after the one that it waits for.
   static std::vector<Sale> Sales() {
     const auto islands = Islands();
-    const auto needs = [](const Island& later, const Island& island) {
-      for (Ref<Island> each = later.Constraint(); each; each = each->Constraint()) {
-        if (each == island) return true;
-      }
-      return false;
-    };
     std::vector<Sale> sales;
     for (const auto& island : islands) {
       if (island->IsUnlocked) continue;
+      std::set<const Island*> bought;
+      for (const auto& other : islands) {
+        if (other->IsUnlocked) bought.insert(&*other);
+      }
+      for (bool more = true; more;) {
+        more = false;
+        for (const auto& other : islands) {
+          const Island* waitsFor = other->Constraint() ? &*other->Constraint() : nullptr;
+          const bool reached = std::ranges::any_of(bought, [&](const Island* each) {
+            return Borders(each->GetNode().Position(), other->GetNode().Position());
+          });
+          if (other != *island && !bought.contains(&*other) && reached &&
+              (waitsFor == nullptr || bought.contains(waitsFor))) {
+            bought.insert(&*other);
+            more = true;
+          }
+        }
+      }
       Sale& sale = sales.emplace_back(Sale{island->GetNode().Position(), {}});
       for (const auto& other : islands) {
-        if (other == *island || needs(*other, *island)) {
-          sale.locked.push_back(other->GetNode().Position());
-        }
+        if (!bought.contains(&*other)) sale.locked.push_back(other->GetNode().Position());
       }
     }
     return sales;
@@ -188,18 +245,77 @@ class Layout : public ShippedGame {
     }
   }
 
-  /// Whether the player fits there: nothing solid but people and animals reaches into its capsule.
-  static bool IsWalkable(const Vec3& point) {
+  /// The solid things, but people and animals, that reach into the player's capsule there.
+  static std::vector<Ref<host::Collider>> SolidsAt(const Vec3& point,
+                                                   float radius = kPlayerRadius) {
+    std::vector<Ref<host::Collider>> solids;
     for (const float height : {0.4F, 0.8F, 1.2F}) {
-      for (const auto& collider : host::OverlapSphere(point + host::kUp * height, kPlayerRadius)) {
+      for (const auto& collider : host::OverlapSphere(point + host::kUp * height, radius)) {
         const Node& node = collider->GetNode();
         if (!collider->IsTrigger() && !node.FindInParents<PlayerController>() &&
             !node.FindInParents<Animal>() && !node.FindInParents<Farmer>()) {
-          return false;
+          solids.push_back(collider);
         }
       }
     }
-    return true;
+    return solids;
+  }
+
+  /// Whether the player fits there.
+  static bool IsWalkable(const Vec3& point) { return SolidsAt(point).empty(); }
+
+  /// Whether the point is on the ground of an unlocked island, walls or none.
+  static bool IsAshore(const Vec3& point) {
+    const float half = static_cast<float>(World().IslandSize()) / 2;
+    return std::ranges::any_of(World().UnlockedIslands(), [&](const auto& island) {
+      const Vec3 off = point - island->GetNode().Position();
+      return std::max(std::abs(off.x), std::abs(off.z)) <= half;
+    });
+  }
+
+  /// How far the point lies from the box, over the ground.
+  static float DistanceFrom(const host::Bounds& box, const Vec3& point) {
+    const float x = std::max({box.min.x - point.x, 0.0F, point.x - box.max.x});
+    const float z = std::max({box.min.z - point.z, 0.0F, point.z - box.max.z});
+    return std::hypot(x, z);
+  }
+
+  /// Where someone stands to be near a field or a stall.
+  static constexpr float kNear = 1.5F;
+
+  /// Spots a quarter of a unit apart on the unlocked ground, where the player fits, near the box.
+  template <class Visit>
+  static void ForEachSpotNear(const host::Bounds& box, const Visit& visit) {
+    constexpr float kStep = 0.25F;
+    const auto first = [&](float low) { return std::floor((low - kNear) / kStep); };
+    const auto last = [&](float high) { return std::ceil((high + kNear) / kStep); };
+    for (float x = first(box.min.x); x <= last(box.max.x); ++x) {
+      for (float z = first(box.min.z); z <= last(box.max.z); ++z) {
+        const Vec3 spot(x * kStep, 0, z * kStep);
+        if (DistanceFrom(box, spot) <= kNear && IsAshore(spot) && IsWalkable(spot)) visit(spot);
+      }
+    }
+  }
+
+  /// The ground that a field's cells cover.
+  static host::Bounds FieldOf(const Farm& farm) {
+    host::Bounds field{Vec3(1e9F), Vec3(-1e9F)};
+    for (const auto& soil : farm.GetNode().FindAllInChildren<Soil>(host::Search::IncludeInactive)) {
+      const Vec3 cell = soil->GetNode().Position();
+      field.min = glm::min(field.min, cell - Vec3(0.5F));
+      field.max = glm::max(field.max, cell + Vec3(0.5F));
+    }
+    return field;
+  }
+
+  /// The ground that a stall covers, awning and all.
+  static host::Bounds FootprintOf(const Stall& stall) {
+    return stall.GetNode().Get<host::MeshRenderer>().WorldBounds();
+  }
+
+  /// Of the island that it stands on.
+  static std::string NameOf(const Node& node) {
+    return node.FindInParents<Island>()->GetNode().Name();
   }
 
   /// The triggers that a player standing there touches. The player's capsule is as wide as this
@@ -262,7 +378,7 @@ TEST_F(Layout, WorkAndTradeKeepClearOfTheOffersAround) {
     Restart(level);
     Step();
     // One offer at a time, as each island beyond comes on the market: never one that the level
-    // starts with, nor one that has to be bought before the island of work.
+    // starts with, nor one that has to be bought before the island of work can be.
     std::vector<std::pair<Vec3, Sale>> visits;
     const auto sales = Sales();
     for (const auto& island : Islands()) {
@@ -343,6 +459,115 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
       }
       EXPECT_GT(spots, 0) << level << ": nowhere to buy the island at (" << sale.place.x << ", "
                           << sale.place.z << ")";
+    }
+  }
+}
+
+TEST_F(Layout, NothingHidesThePlayerNearAFieldOrAStall) {
+  Start();
+  for (const char* level : kLevels) {
+    Restart(level);
+    Step();
+    EnterWithSave(level, GameData(0, std::vector<bool>(Islands().size(), true)));
+    worker.Wait(3);
+    std::set<std::pair<const Node*, std::string>> told;  // Of each prop once for each place.
+    const auto check = [&](const std::string& what, const host::Bounds& footprint,
+                           const Node* owner) {
+      int spots = 0;
+      ForEachSpotNear(footprint, [&](const Vec3& spot) {
+        ++spots;
+        const Node* prop = Hiding({what, spot, owner});
+        if (prop && told.emplace(prop, what).second) {
+          ADD_FAILURE() << level << ": " << prop->Name() << " in " << NameOf(*prop)
+                        << " hides the player near " << what << " at (" << spot.x << ", " << spot.z
+                        << ")";
+        }
+      });
+      EXPECT_GT(spots, 0) << level << ": no room near " << what;
+    };
+    // The plants of a field are what one works among; a stall hides whoever stands behind it.
+    for (const auto& farm : All<Farm>()) {
+      check("the field of " + NameOf(farm->GetNode()), FieldOf(*farm), &farm->GetNode());
+    }
+    for (const auto& stall : All<Stall>()) {
+      check("the stall of " + NameOf(stall->GetNode()), FootprintOf(*stall), nullptr);
+    }
+  }
+}
+
+TEST_F(Layout, AWalkStraightAtAStallEndsSellingOrAgainstSomethingElse) {
+  Start();
+  constexpr int kHeadings = 16;
+  for (const char* level : kLevels) {
+    Restart(level);
+    Step();
+    EnterWithSave(level, GameData(0, std::vector<bool>(Islands().size(), true)));
+    worker.Wait(3);
+    for (const auto& stall : All<Stall>()) {
+      const host::Bounds footprint = FootprintOf(*stall);
+      Vec3 centre = (footprint.min + footprint.max) / 2.0F;
+      centre.y = 0;
+      const std::string item = stall->AcceptedItems().front()->ItemId();
+      int walks = 0;
+      for (int heading = 0; heading < kHeadings; ++heading) {
+        const float angle = 2 * host::kPi * static_cast<float>(heading) / kHeadings;
+        const Vec3 start = centre + Vec3(std::sin(angle), 0, std::cos(angle)) * 4.0F;
+        if (!IsAshore(start) || !IsWalkable(start)) continue;
+        ++walks;
+        const std::string walk = host::Format("{}: the walk to the stall of {} from ({}, {})",
+                                              level, NameOf(stall->GetNode()), start.x, start.z);
+        Player().Teleport(start);
+        worker.Wait(0.25F);
+        Player().Inventory().AddItem(item, 20);
+        // As a person heads for what they see: the joystick pushed toward it all the way.
+        const auto way = [&] {
+          const Vec3 off = centre - Here();
+          return host::Normalized(Vec3(off.x, 0, off.z));
+        };
+        bool seen = true;
+        Gamer walker{[&] {
+          PushJoystick({way().x, way().z});
+          Step();
+          if (seen && DistanceFrom(footprint, Here()) <= kNear) {
+            if (const Node* prop = Hiding({"", Here()})) {
+              ADD_FAILURE() << walk << ": " << prop->Name() << " hides the player at (" << Here().x
+                            << ", " << Here().z << ")";
+              seen = false;
+            }
+          }
+        }};
+        walker.Wait(3.75F);
+        const Vec3 late = Here();
+        walker.Wait(0.25F);
+        const Vec3 ahead = way();
+        Release();
+        worker.Wait(0.1F);
+
+        const auto triggers = TriggersAt(Here());
+        const bool atCounter =
+            std::ranges::any_of(triggers, [&](const Ref<host::Collider>& trigger) {
+              return trigger->GetNode().Find<Stall>() == stall;
+            });
+        const int left = Player().Inventory().SumItems();
+        if (left > 0) Player().Inventory().SubtractItem(item, left, /*removeEmpty=*/true);
+        if (atCounter && left < 20) continue;
+        EXPECT_FALSE(atCounter) << walk << " reaches the counter but does not sell";
+        EXPECT_LT(host::Distance(late, Here()), 0.02F)
+            << walk << " goes on to (" << Here().x << ", " << Here().z << ")";
+        const auto solids = SolidsAt(Here() + ahead * 0.05F, kPlayerRadius + 0.02F);
+        EXPECT_FALSE(solids.empty())
+            << walk << " stops at (" << Here().x << ", " << Here().z << ") against nothing";
+        // Its stock is scenery that anyone can see stands in the way.
+        EXPECT_FALSE(std::ranges::any_of(solids,
+                                         [&](const Ref<host::Collider>& solid) {
+                                           const Node& node = solid->GetNode();
+                                           return IsWithin(node, stall->GetNode()) &&
+                                                  !node.FindInParents<Decoration>();
+                                         }))
+            << walk << " ends against the stall at (" << Here().x << ", " << Here().z
+            << "), where it does not sell";
+      }
+      EXPECT_GT(walks, 0) << level << ": no way to the stall of " << NameOf(stall->GetNode());
     }
   }
 }
