@@ -548,8 +548,12 @@ TEST_F(Layout, AWalkStraightAtAStallEndsSellingOrAgainstSomethingElse) {
             std::ranges::any_of(triggers, [&](const Ref<host::Collider>& trigger) {
               return trigger->GetNode().Find<Stall>() == stall;
             });
-        const int left = Player().Inventory().SumItems();
-        if (left > 0) Player().Inventory().SubtractItem(item, left, /*removeEmpty=*/true);
+        // Whatever else was picked up on the way goes too.
+        int left = 0;
+        for (const auto& held : std::vector(Player().Inventory().Items())) {
+          if (held->ItemId == item) left = held->Amount;
+          Player().Inventory().SubtractItem(held->ItemId, held->Amount, /*removeEmpty=*/true);
+        }
         if (atCounter && left < 20) continue;
         EXPECT_FALSE(atCounter) << walk << " reaches the counter but does not sell";
         EXPECT_LT(host::Distance(late, Here()), 0.02F)
