@@ -1,7 +1,10 @@
 #include "gamer/looking.h"
 
+#include "game/animals/animal.h"
 #include "game/ui/ui_manager.h"
+#include "game/workers/farmer.h"
 #include "game/world/extensions.h"
+#include "host/physics/queries.h"
 #include "support/controls.h"
 
 namespace test {
@@ -31,6 +34,20 @@ bool InCloseUp() { return !Player().IsControllable || !IsShown("Joystick"); }
 
 Vec3 DoorOf(const host::Component& prop) {
   return prop.GetNode().ToWorld(prop.GetNode().Get<host::BoxCollider>().Center());
+}
+
+std::vector<Ref<host::Collider>> SolidsAt(const Vec3& point, float radius) {
+  std::vector<Ref<host::Collider>> solids;
+  for (const float height : {0.4F, 0.8F, 1.2F}) {
+    for (const auto& collider : host::OverlapSphere(point + host::kUp * height, radius)) {
+      const Node& node = collider->GetNode();
+      if (!collider->IsTrigger() && !node.FindInParents<PlayerController>() &&
+          !node.FindInParents<Animal>() && !node.FindInParents<Farmer>()) {
+        solids.push_back(collider);
+      }
+    }
+  }
+  return solids;
 }
 
 std::shared_ptr<PurchaserData> CheapestIsland() {

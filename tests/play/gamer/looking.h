@@ -5,6 +5,7 @@
 
 #include "game/player/player_controller.h"
 #include "game/world/island_manager.h"
+#include "host/physics/colliders.h"
 
 /// What someone at the screen can tell about a level of the shipped game.
 namespace test {
@@ -36,6 +37,15 @@ bool InCloseUp();
 
 /// The middle of the box that is a prop's trigger.
 Vec3 DoorOf(const host::Component& prop);
+
+/// The player's capsule.
+inline constexpr float kPlayerRadius = 0.35F;
+
+/// The solid things, but people and animals, that would reach into the player's capsule there.
+std::vector<Ref<host::Collider>> SolidsAt(const Vec3& point, float radius = kPlayerRadius);
+
+/// Whether the player fits there.
+inline bool Fits(const Vec3& point) { return SolidsAt(point).empty(); }
 
 /// Those on the unlocked islands that have appeared.
 template <class Prop>

@@ -4,11 +4,9 @@
 #include "game/farming/fruit_tree.h"
 #include "game/fishing/fish_controller.h"
 #include "game/fishing/fishing_spot.h"
-#include "game/workers/farmer.h"
 #include "game/workers/silo.h"
 #include "game/world/tags.h"
 #include "gamer/gamer.h"
-#include "host/physics/queries.h"
 #include "host/ui/button.h"
 #include "support/controls.h"
 
@@ -46,20 +44,6 @@ bool HasFarmerOn(const Vec3& field) {
   });
 }
 
-/// Whether the player would fit there: nothing solid but people and animals in the way.
-bool IsFree(const Vec3& point) {
-  for (const float height : {0.4F, 0.8F, 1.2F}) {
-    for (const auto& collider : host::OverlapSphere(point + host::kUp * height, 0.35F)) {
-      const Node& node = collider->GetNode();
-      if (!collider->IsTrigger() && !node.FindInParents<PlayerController>() &&
-          !node.FindInParents<Animal>() && !node.FindInParents<Farmer>()) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 /// On the unlocked island next to a locked one that is nearest to the player, facing the middle
 /// of the shore between them, or beside whatever stands in front of it.
 Vec3 ShoreFacing(const Vec3& locked) {
@@ -74,7 +58,7 @@ Vec3 ShoreFacing(const Vec3& locked) {
   for (int step = 0; step <= 12; ++step) {
     for (const float side : {1.0F, -1.0F}) {
       const Vec3 spot = front + along * (side * 0.1F * static_cast<float>(step));
-      if (IsFree(spot)) return spot;
+      if (Fits(spot)) return spot;
     }
   }
   return front;

@@ -6,7 +6,6 @@
 #include "game/farming/fruit_tree.h"
 #include "game/fishing/fishing_spot.h"
 #include "game/travel/dock.h"
-#include "game/workers/farmer.h"
 #include "game/workers/silo.h"
 #include "game/world/scenery.h"
 #include "host/graphics/renderer.h"
@@ -22,9 +21,6 @@ constexpr const char* kLevels[] = {"Level01", "Level02", "Level03"};
 
 /// Where the follow camera stands, from the player.
 const Vec3 kCameraOffset(0, 15.6F, -15.2F);
-
-/// The player's capsule.
-constexpr float kPlayerRadius = 0.35F;
 
 /// Whether one of these places is that one.
 bool IsAmong(const std::vector<Vec3>& places, const Vec3& place) {
@@ -245,25 +241,6 @@ class Layout : public ShippedGame {
     }
   }
 
-  /// The solid things, but people and animals, that reach into the player's capsule there.
-  static std::vector<Ref<host::Collider>> SolidsAt(const Vec3& point,
-                                                   float radius = kPlayerRadius) {
-    std::vector<Ref<host::Collider>> solids;
-    for (const float height : {0.4F, 0.8F, 1.2F}) {
-      for (const auto& collider : host::OverlapSphere(point + host::kUp * height, radius)) {
-        const Node& node = collider->GetNode();
-        if (!collider->IsTrigger() && !node.FindInParents<PlayerController>() &&
-            !node.FindInParents<Animal>() && !node.FindInParents<Farmer>()) {
-          solids.push_back(collider);
-        }
-      }
-    }
-    return solids;
-  }
-
-  /// Whether the player fits there.
-  static bool IsWalkable(const Vec3& point) { return SolidsAt(point).empty(); }
-
   /// Whether the point is on the ground of an unlocked island, walls or none.
   static bool IsAshore(const Vec3& point) {
     const float half = static_cast<float>(World().IslandSize()) / 2;
@@ -292,7 +269,7 @@ class Layout : public ShippedGame {
     for (float x = first(box.min.x); x <= last(box.max.x); ++x) {
       for (float z = first(box.min.z); z <= last(box.max.z); ++z) {
         const Vec3 spot(x * kStep, 0, z * kStep);
-        if (DistanceFrom(box, spot) <= kNear && IsAshore(spot) && IsWalkable(spot)) visit(spot);
+        if (DistanceFrom(box, spot) <= kNear && IsAshore(spot) && Fits(spot)) visit(spot);
       }
     }
   }
@@ -448,7 +425,7 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
       for (const auto& island : World().UnlockedIslands()) {
         if (!Borders(island->GetNode().Position(), sale.place)) continue;
         ForEachSpotOn(*island, [&](const Vec3& spot) {
-          if (OfferTouched(spot) != offer || !IsWalkable(spot)) return;
+          if (OfferTouched(spot) != offer || !Fits(spot)) return;
           ++spots;
           const Place place{
               host::Format("the buyer of the island at ({}, {})", sale.place.x, sale.place.z), spot,
@@ -512,7 +489,7 @@ TEST_F(Layout, AWalkStraightAtAStallEndsSellingOrAgainstSomethingElse) {
       for (int heading = 0; heading < kHeadings; ++heading) {
         const float angle = 2 * host::kPi * static_cast<float>(heading) / kHeadings;
         const Vec3 start = centre + Vec3(std::sin(angle), 0, std::cos(angle)) * 4.0F;
-        if (!IsAshore(start) || !IsWalkable(start)) continue;
+        if (!IsAshore(start) || !Fits(start)) continue;
         ++walks;
         const std::string walk = host::Format("{}: the walk to the stall of {} from ({}, {})",
                                               level, NameOf(stall->GetNode()), start.x, start.z);
