@@ -71,19 +71,21 @@ bool Crosses(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& from, cons
 bool Blocks(host::Renderer& renderer, const Vec3& from, const Vec3& to) {
   if (!Crosses(renderer.WorldBounds(), from, to)) return false;
   const host::Mesh& mesh = *renderer.GetMesh();
-  std::vector<Vec3> corners = mesh.Positions();
+  const std::vector<Vec3>* corners = &mesh.Positions();
+  std::vector<Vec3> bent;
   if (host::SkinnedRenderer* skinned = renderer.AsSkinned()) {
-    std::vector<host::MeshVertex> bent;
-    skinned->Bend(bent);
-    std::ranges::transform(bent, corners.begin(), &host::MeshVertex::position);
+    std::vector<host::MeshVertex> vertices;
+    skinned->Bend(vertices);
+    std::ranges::transform(vertices, std::back_inserter(bent), &host::MeshVertex::position);
+    corners = &bent;
   }
   const Node& node = renderer.GetNode();
   const Vec3 start = node.ToLocal(from);
   const Vec3 end = node.ToLocal(to);
   const auto& indices = mesh.Indices();
+  const auto& at = *corners;
   for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-    if (Crosses(corners[indices[first]], corners[indices[first + 1]], corners[indices[first + 2]],
-                start, end)) {
+    if (Crosses(at[indices[first]], at[indices[first + 1]], at[indices[first + 2]], start, end)) {
       return true;
     }
   }
@@ -538,7 +540,8 @@ TEST_F(Layout, AWalkStraightAtAStallEndsSellingOrAgainstSomethingElse) {
         const auto solids = SolidsAt(Here() + ahead * 0.05F, kPlayerRadius + 0.02F);
         EXPECT_FALSE(solids.empty())
             << walk << " stops at (" << Here().x << ", " << Here().z << ") against nothing";
-        // Its stock is scenery that anyone can see stands in the way.
+        // Its stock of hay is not the counter: whoever it stops stands beside the stall or behind
+        // the stock, in sight.
         EXPECT_FALSE(std::ranges::any_of(solids,
                                          [&](const Ref<host::Collider>& solid) {
                                            const Node& node = solid->GetNode();
