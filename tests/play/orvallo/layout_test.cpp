@@ -505,7 +505,8 @@ TEST_F(Layout, AWalkStraightAtAStallEndsSellingOrAgainstSomethingElse) {
         };
         bool seen = true;
         Gamer walker{[&] {
-          PushJoystick({way().x, way().z});
+          const Vec3 toward = way();
+          PushJoystick({toward.x, toward.z});
           Step();
           if (seen && DistanceFrom(footprint, Here()) <= kNear) {
             if (const Node* prop = Hiding({"", Here()})) {
