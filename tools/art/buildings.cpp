@@ -14,37 +14,50 @@ Shape Basket(Color produce) {
   return Basket(Ball(0.115F, produce, 7).Row(3, {0.2F, 0, 0}).Row(2, {0, 0, 0.24F}));
 }
 
-Shape Fruit() {
-  return Basket(kRed).At(0.78F, 0, 0) + Basket(kGold) + Basket(kLightLeaf).At(-0.78F, 0, 0);
+/// How far apart the baskets stand along a counter.
+constexpr float kBasketSpacing = 0.78F;
+
+/// Red, gold and green from the right, or the first of them.
+Shape Fruit(int baskets = 3) {
+  const Color produce[] = {kRed, kGold, kLightLeaf};
+  Shape fruit;
+  for (int index = 0; index < baskets; ++index) {
+    const float right = static_cast<float>(baskets - 1) / 2 - static_cast<float>(index);
+    fruit += Basket(produce[index]).At(kBasketSpacing * right, 0, 0);
+  }
+  return fruit;
 }
 
 /// What the cove's stall buys: fish on ice, milk and wool.
 Shape Farmyard() {
   return Basket(Box({0.6F, 0.06F, 0.52F}, kShallows) + Catch(6).Scaled(0.6F).At(0, 0.08F, 0))
-             .At(0.78F, 0, 0) +
+             .At(kBasketSpacing, 0, 0) +
          Basket(Milk(6).Scaled(0.55F).Row(3, {0.19F, 0, 0}).Row(2, {0, 0, 0.22F}).At(0, 0.08F, 0)) +
          Basket(Wool(6).Scaled(0.75F).Row(2, {0.28F, 0, 0}).Row(2, {0, 0, 0.24F}).At(0, 0.03F, 0))
-             .At(-0.78F, 0, 0);
+             .At(-kBasketSpacing, 0, 0);
 }
 
-/// The awning covers only the back, so that the goods show from above.
-Shape Stall(Color stripes, const Shape& goods = Fruit()) {
+/// The awning covers only the back, so that the goods show from above. It is low, and the sign sits
+/// on it, so that from the play camera the stall hides no more ground than its stock fills.
+Shape Stall(Color stripes, const Shape& goods = Fruit(), int baskets = 3) {
+  const float width = kBasketSpacing * static_cast<float>(baskets);
+  const float pole = width / 2 + 0.05F;
   Shape awning;
-  for (int stripe = -3; stripe <= 3; ++stripe) {
+  for (int stripe = -baskets; stripe <= baskets; ++stripe) {
     const Color color = stripe % 2 == 0 ? kCream : stripes;
     awning += (Box({0.4F, 0.08F, 1.15F}, color) +
                Ball({0.2F, 0.06F, 0.2F}, color, 8).Turned(35, 0, 0).At(0, -0.04F, 0.58F))
-                  .At(0.39F * static_cast<float>(stripe), 0, 0);
+                  .At(kBasketSpacing / 2 * static_cast<float>(stripe), 0, 0);
   }
-  return Box({2.4F, 0.72F, 0.95F}, kWood, 0.07F).At(0, 0.36F, 0.1F) +
-         Box({2.6F, 0.1F, 1.15F}, kStraw).At(0, 0.76F, 0.1F) +
-         Box({0.5F, 0.5F, 0.04F}, kLightWood).Row(4, {0.57F, 0, 0}).At(0, 0.36F, 0.58F) +
+  return Box({width + 0.06F, 0.72F, 0.95F}, kWood, 0.07F).At(0, 0.36F, 0.1F) +
+         Box({width + 0.26F, 0.1F, 1.15F}, kStraw).At(0, 0.76F, 0.1F) +
+         Box({0.5F, 0.5F, 0.04F}, kLightWood).Row(baskets + 1, {0.57F, 0, 0}).At(0, 0.36F, 0.58F) +
          goods.Turned(10, 0, 0).At(0, 0.92F, 0.25F) +
-         (Rod({1.22F, 0, -0.75F}, {1.22F, 2.45F, -0.75F}, 0.06F, kDarkWood) +
-          Rod({1.22F, 0.8F, 0}, {1.22F, 2.15F, 0}, 0.05F, kDarkWood))
+         (Rod({pole, 0, -0.75F}, {pole, 2.05F, -0.75F}, 0.06F, kDarkWood) +
+          Rod({pole, 0.8F, 0}, {pole, 1.9F, 0}, 0.05F, kDarkWood))
              .Paired() +
-         awning.Turned(22, 0, 0).At(0, 2.35F, -0.4F) +
-         Coin(12).Scaled(1.3F).Turned(-20, 0, 0).At(0, 2.85F, -0.8F);
+         awning.Turned(12, 0, 0).At(0, 2, -0.3F) +
+         Coin(12).Scaled(1.3F).Turned(-12, 0, 0).At(0, 2.35F, -0.2F);
 }
 
 Shape Door(const Vec2& size, Color color) {
@@ -169,6 +182,7 @@ void MakeBuildings(const Studio& studio) {
   studio.Add("stall_blue", Stall(kBlue));
   studio.Add("stall_green", Stall(kLeaf));
   studio.Add("stall_cove", Stall(kBlue, Farmyard()));
+  studio.Add("stall_small", Stall(kLeaf, Fruit(2), 2));
   studio.AddWithIcon("silo", Silo());
   studio.Add("barn", Barn());
   studio.Add("coop", Coop());

@@ -170,10 +170,10 @@ void Gamer::SellAll() {
   };
   for (auto stalls = All<Stall>(); std::ranges::any_of(stalls, wants);) {
     const Ref<Stall> stall = std::ranges::min(stalls, {}, [&](const Ref<Stall>& each) {
-      return wants(each) ? DistanceTo(DoorOf(*each)) : 1e9F;
+      return wants(each) ? DistanceTo(CounterOf(*each)) : 1e9F;
     });
-    if (DistanceTo(DoorOf(*stall)) < 2) StepAway();
-    WalkTo(DoorOf(*stall), 0.5F);
+    if (DistanceTo(CounterOf(*stall)) < 2) StepAway();
+    WalkTo(CounterOf(*stall), 0.5F);
     Linger(0.5F);
     See("selling");
     for (int coins = -1; wants(stall) && std::exchange(coins, World().Coin()) != World().Coin();) {

@@ -1,6 +1,7 @@
 #include "gamer/looking.h"
 
 #include "game/animals/animal.h"
+#include "game/economy/stall.h"
 #include "game/ui/ui_manager.h"
 #include "game/workers/farmer.h"
 #include "game/world/extensions.h"
@@ -34,6 +35,13 @@ bool InCloseUp() { return !Player().IsControllable || !IsShown("Joystick"); }
 
 Vec3 DoorOf(const host::Component& prop) {
   return prop.GetNode().ToWorld(prop.GetNode().Get<host::BoxCollider>().Center());
+}
+
+Vec3 CounterOf(const Stall& stall) {
+  const Node* counter = stall.GetNode().FindChild("Counter");
+  if (counter == nullptr) throw host::Failure(stall.GetNode().Path() + " has no counter");
+  const auto& box = counter->Get<host::BoxCollider>();
+  return counter->ToWorld(box.Center() + host::kForward * (box.Size().z / 2 + kPlayerRadius));
 }
 
 std::vector<Ref<host::Collider>> SolidsAt(const Vec3& point, float radius) {

@@ -7,6 +7,10 @@
 #include "game/world/island_manager.h"
 #include "host/physics/colliders.h"
 
+namespace Halvenmoor::Orvallo {
+class Stall;
+}  // namespace Halvenmoor::Orvallo
+
 /// What someone at the screen can tell about a level of the shipped game.
 namespace test {
 
@@ -37,6 +41,9 @@ bool InCloseUp();
 
 /// The middle of the box that is a prop's trigger.
 Vec3 DoorOf(const host::Component& prop);
+
+/// Where a customer stands: before the middle of the stall's counter.
+Vec3 CounterOf(const Stall& stall);
 
 /// The player's capsule.
 inline constexpr float kPlayerRadius = 0.35F;

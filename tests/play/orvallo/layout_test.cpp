@@ -7,7 +7,7 @@
 #include "game/fishing/fishing_spot.h"
 #include "game/travel/dock.h"
 #include "game/workers/silo.h"
-#include "game/world/scenery.h"
+#include "host/graphics/camera.h"
 #include "host/graphics/renderer.h"
 #include "host/graphics/skinned_renderer.h"
 #include "host/physics/queries.h"
@@ -117,7 +117,7 @@ std::vector<Place> PlacesToStand() {
       }
     }
   }
-  for (const auto& stall : All<Stall>()) add("the stall", DoorOf(*stall), *stall);
+  for (const auto& stall : All<Stall>()) add("the stall", CounterOf(*stall), *stall);
   for (const auto& barn : All<Barn>()) add("the barn", DoorOf(*barn), *barn);
   for (const auto& dock : All<Dock>()) add("the dock", DoorOf(*dock), *dock);
   for (const auto& spot : All<FishingSpot>()) add("the jetty", DoorOf(*spot), *spot);
@@ -259,19 +259,23 @@ class Layout : public ShippedGame {
     return std::hypot(x, z);
   }
 
-  /// Where someone stands to be near a field or a stall.
-  static constexpr float kNear = 1.5F;
+  /// Where someone stands to be near a field.
+  static constexpr float kNearField = 1.5F;
 
-  /// Spots a quarter of a unit apart on the unlocked ground, where the player fits, near the box.
+  /// Where someone stands to be near a stall and all that is set with it.
+  static constexpr float kNearStall = 3;
+
+  /// Spots a quarter of a unit apart on the unlocked ground, where the player fits, within `reach`
+  /// of the box.
   template <class Visit>
-  static void ForEachSpotNear(const host::Bounds& box, const Visit& visit) {
+  static void ForEachSpotNear(const host::Bounds& box, float reach, const Visit& visit) {
     constexpr float kStep = 0.25F;
-    const auto first = [&](float low) { return std::floor((low - kNear) / kStep); };
-    const auto last = [&](float high) { return std::ceil((high + kNear) / kStep); };
+    const auto first = [&](float low) { return std::floor((low - reach) / kStep); };
+    const auto last = [&](float high) { return std::ceil((high + reach) / kStep); };
     for (float x = first(box.min.x); x <= last(box.max.x); ++x) {
       for (float z = first(box.min.z); z <= last(box.max.z); ++z) {
         const Vec3 spot(x * kStep, 0, z * kStep);
-        if (DistanceFrom(box, spot) <= kNear && IsAshore(spot) && Fits(spot)) visit(spot);
+        if (DistanceFrom(box, spot) <= reach && IsAshore(spot) && Fits(spot)) visit(spot);
       }
     }
   }
@@ -290,6 +294,49 @@ class Layout : public ShippedGame {
   /// The ground that a stall covers, awning and all.
   static host::Bounds FootprintOf(const Stall& stall) {
     return stall.GetNode().Get<host::MeshRenderer>().WorldBounds();
+  }
+
+  /// The box round a stall and all that is set with it: its counter, keeper and stock.
+  static host::Bounds GroupOf(const Stall& stall) {
+    host::Bounds group = FootprintOf(stall);
+    for (const auto& renderer : stall.GetNode().FindAllInChildren<host::Renderer>()) {
+      const host::Bounds box = renderer->WorldBounds();
+      group.min = glm::min(group.min, box.min);
+      group.max = glm::max(group.max, box.max);
+    }
+    return group;
+  }
+
+  /// The ground under the middle of the stall's picture, as the play camera shows it now.
+  static Vec3 UnderPictureOf(const Stall& stall) {
+    const host::Camera& camera = *host::MainCamera();
+    const host::Bounds group = GroupOf(stall);
+    Vec2 low(1e9F);
+    Vec2 high(-1e9F);
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point((corner & 1) != 0 ? group.max.x : group.min.x,
+                       (corner & 2) != 0 ? group.max.y : group.min.y,
+                       (corner & 4) != 0 ? group.max.z : group.min.z);
+      const Vec3 onScreen = camera.WorldToScreen(point);
+      low = glm::min(low, Vec2(onScreen));
+      high = glm::max(high, Vec2(onScreen));
+    }
+    const host::Ray ray = camera.RayThrough((low + high) / 2.0F);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  }
+
+  /// Starts the level with no coins and these islands bought.
+  void EnterWithBought(const std::string& level, const std::vector<bool>& bought) {
+    EnterWithSave(level, GameData(0, bought));
+    worker.Wait(3);
+  }
+
+  /// Which islands the level starts with, and every island: read before any save.
+  static std::vector<std::pair<std::string, std::vector<bool>>> Stages(const std::string& level) {
+    std::vector<bool> first;
+    for (const auto& island : Islands()) first.push_back(island->IsUnlocked);
+    return {{level + " as it starts", first},
+            {level + " with every island bought", std::vector<bool>(first.size(), true)}};
   }
 
   /// Of the island that it stands on.
@@ -389,7 +436,7 @@ TEST_F(Layout, WorkAndTradeKeepClearOfTheOffersAround) {
         worker.WalkRound(field);
       }
       if (stall) {
-        worker.WalkTo(DoorOf(*stall), 0.5F);
+        worker.WalkTo(CounterOf(*stall));
         worker.Wait(5);
         EXPECT_EQ(Player().Inventory().SumItems(), 0) << errand;
       }
@@ -442,20 +489,21 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
   }
 }
 
-TEST_F(Layout, NothingHidesThePlayerNearAFieldOrAStall) {
+TEST_F(Layout, NothingHidesThePlayerNearAField) {
   Start();
   for (const char* level : kLevels) {
     Restart(level);
     Step();
     EnterWithSave(level, GameData(0, std::vector<bool>(Islands().size(), true)));
     worker.Wait(3);
-    std::set<std::pair<const Node*, std::string>> told;  // Of each prop once for each place.
-    const auto check = [&](const std::string& what, const host::Bounds& footprint,
-                           const Node* owner) {
+    std::set<std::pair<const Node*, std::string>> told;  // Of each prop once for each field.
+    // The plants of a field are what one works among.
+    for (const auto& farm : All<Farm>()) {
+      const std::string what = "the field of " + NameOf(farm->GetNode());
       int spots = 0;
-      ForEachSpotNear(footprint, [&](const Vec3& spot) {
+      ForEachSpotNear(FieldOf(*farm), kNearField, [&](const Vec3& spot) {
         ++spots;
-        const Node* prop = Hiding({what, spot, owner});
+        const Node* prop = Hiding({what, spot, &farm->GetNode()});
         if (prop && told.emplace(prop, what).second) {
           ADD_FAILURE() << level << ": " << prop->Name() << " in " << NameOf(*prop)
                         << " hides the player near " << what << " at (" << spot.x << ", " << spot.z
@@ -463,99 +511,138 @@ TEST_F(Layout, NothingHidesThePlayerNearAFieldOrAStall) {
         }
       });
       EXPECT_GT(spots, 0) << level << ": no room near " << what;
-    };
-    // The plants of a field are what one works among; a stall hides whoever stands behind it.
-    for (const auto& farm : All<Farm>()) {
-      check("the field of " + NameOf(farm->GetNode()), FieldOf(*farm), &farm->GetNode());
-    }
-    for (const auto& stall : All<Stall>()) {
-      check("the stall of " + NameOf(stall->GetNode()), FootprintOf(*stall), nullptr);
     }
   }
 }
 
-TEST_F(Layout, AWalkStraightAtAStallEndsSellingOrAgainstSomethingElse) {
-  Start();
-  constexpr int kHeadings = 16;
-  for (const char* level : kLevels) {
-    Restart(level);
+/// Round each stall of a level, both as the level starts and with every island bought. Whatever
+/// is set with a stall counts as the stall, and hides as it does.
+class RoundAStall : public Layout, public testing::WithParamInterface<const char*> {
+ protected:
+  /// Calls `visit(where, stall)` for each stall at each stage of the level.
+  template <class Visit>
+  void ForEachStall(const Visit& visit) {
+    Start();
+    Restart(GetParam());
     Step();
-    EnterWithSave(level, GameData(0, std::vector<bool>(Islands().size(), true)));
-    worker.Wait(3);
-    for (const auto& stall : All<Stall>()) {
-      const host::Bounds footprint = FootprintOf(*stall);
-      Vec3 centre = (footprint.min + footprint.max) / 2.0F;
-      centre.y = 0;
-      const std::string item = stall->AcceptedItems().front()->ItemId();
-      int walks = 0;
-      for (int heading = 0; heading < kHeadings; ++heading) {
-        const float angle = 2 * host::kPi * static_cast<float>(heading) / kHeadings;
-        const Vec3 start = centre + Vec3(std::sin(angle), 0, std::cos(angle)) * 4.0F;
-        if (!IsAshore(start) || !Fits(start)) continue;
-        ++walks;
-        const std::string walk = host::Format("{}: the walk to the stall of {} from ({}, {})",
-                                              level, NameOf(stall->GetNode()), start.x, start.z);
-        Player().Teleport(start);
-        worker.Wait(0.25F);
-        Player().Inventory().AddItem(item, 20);
-        // As a person heads for what they see: the joystick pushed toward it all the way.
-        const auto way = [&] {
-          const Vec3 off = centre - Here();
-          return host::Normalized(Vec3(off.x, 0, off.z));
-        };
-        bool seen = true;
-        Gamer walker{[&] {
-          const Vec3 toward = way();
-          PushJoystick({toward.x, toward.z});
-          Step();
-          if (seen && DistanceFrom(footprint, Here()) <= kNear) {
-            if (const Node* prop = Hiding({"", Here()})) {
-              ADD_FAILURE() << walk << ": " << prop->Name() << " hides the player at (" << Here().x
-                            << ", " << Here().z << ")";
-              seen = false;
-            }
-          }
-        }};
-        walker.Wait(3.75F);
-        const Vec3 late = Here();
-        walker.Wait(0.25F);
-        const Vec3 ahead = way();
-        Release();
-        worker.Wait(0.1F);
-
-        const auto triggers = TriggersAt(Here());
-        const bool atCounter =
-            std::ranges::any_of(triggers, [&](const Ref<host::Collider>& trigger) {
-              return trigger->GetNode().Find<Stall>() == stall;
-            });
-        // Whatever else was picked up on the way goes too.
-        int left = 0;
-        for (const auto& held : std::vector(Player().Inventory().Items())) {
-          if (held->ItemId == item) left = held->Amount;
-          Player().Inventory().SubtractItem(held->ItemId, held->Amount, /*removeEmpty=*/true);
-        }
-        if (atCounter && left < 20) continue;
-        EXPECT_FALSE(atCounter) << walk << " reaches the counter but does not sell";
-        EXPECT_LT(host::Distance(late, Here()), 0.02F)
-            << walk << " goes on to (" << Here().x << ", " << Here().z << ")";
-        const auto solids = SolidsAt(Here() + ahead * 0.05F, kPlayerRadius + 0.02F);
-        EXPECT_FALSE(solids.empty())
-            << walk << " stops at (" << Here().x << ", " << Here().z << ") against nothing";
-        // Its stock of hay is not the counter: whoever it stops stands beside the stall or behind
-        // the stock, in sight.
-        EXPECT_FALSE(std::ranges::any_of(solids,
-                                         [&](const Ref<host::Collider>& solid) {
-                                           const Node& node = solid->GetNode();
-                                           return IsWithin(node, stall->GetNode()) &&
-                                                  !node.FindInParents<Decoration>();
-                                         }))
-            << walk << " ends against the stall at (" << Here().x << ", " << Here().z
-            << "), where it does not sell";
+    for (const auto& [stage, bought] : Stages(GetParam())) {
+      EnterWithBought(GetParam(), bought);
+      for (const auto& stall : All<Stall>()) {
+        visit(stage + ", the stall of " + NameOf(stall->GetNode()), *stall);
       }
-      EXPECT_GT(walks, 0) << level << ": no way to the stall of " << NameOf(stall->GetNode());
     }
   }
+};
+
+TEST_P(RoundAStall, NothingHidesThePlayerNearIt) {
+  ForEachStall([&](const std::string& where, const Stall& stall) {
+    int spots = 0;
+    std::set<const Node*> told;  // Of each prop once.
+    ForEachSpotNear(GroupOf(stall), kNearStall, [&](const Vec3& spot) {
+      ++spots;
+      const Node* prop = Hiding({"", spot});
+      if (prop && told.insert(prop).second) {
+        ADD_FAILURE() << where << ": " << prop->Name() << " in " << NameOf(*prop)
+                      << " hides the player at (" << spot.x << ", " << spot.z << ")";
+      }
+    });
+    EXPECT_GT(spots, 0) << where << ": no room round it";
+  });
 }
+
+TEST_P(RoundAStall, AWalkAtItEndsSelling) {
+  constexpr int kHeadings = 16;
+  ForEachStall([&](const std::string& where, const Stall& stall) {
+    const host::Bounds group = GroupOf(stall);
+    const host::Bounds footprint = FootprintOf(stall);
+    Vec3 middle = (footprint.min + footprint.max) / 2.0F;
+    middle.y = 0;
+    // Where a person heads: for the middle of the stall, or for the stall as they see it.
+    struct Aim {
+      const char* what;
+      std::function<Vec3()> at;
+    };
+    const Aim aims[] = {{"its middle", [&] { return middle; }},
+                        {"its picture", [&] { return UnderPictureOf(stall); }}};
+    const std::string item = stall.AcceptedItems().front()->ItemId();
+    int walks = 0;
+    for (const Aim& aim : aims) {
+      for (const float distance : {0.6F, 2.0F, 4.5F}) {
+        for (int heading = 0; heading < kHeadings; ++heading) {
+          const float angle = 2 * host::kPi * static_cast<float>(heading) / kHeadings;
+          const Vec3 outward(std::sin(angle), 0, std::cos(angle));
+          float out = 0;
+          while (DistanceFrom(group, middle + outward * out) < distance) out += 0.05F;
+          const Vec3 start = middle + outward * out;
+          if (!IsAshore(start) || !Fits(start)) continue;
+          ++walks;
+          const std::string walk = host::Format("{}: the walk toward {} from ({}, {})", where,
+                                                aim.what, start.x, start.z);
+          // Out of every trigger first, so that a start at the counter is a visit of its own.
+          Player().Teleport(start + host::kUp * 30.0F);
+          worker.Wait(0.1F);
+          Player().Inventory().AddItem(item, 20);
+          Player().Teleport(start);
+          worker.Wait(0.25F);
+          // The joystick pushed toward the aim all the way, as it moves on the screen.
+          Vec3 ahead;
+          bool seen = true;
+          Gamer walker{[&] {
+            const Vec3 off = aim.at() - Here();
+            ahead = host::Normalized(Vec3(off.x, 0, off.z));
+            // A close-up that it walks into is played out by hand.
+            if (!InCloseUp()) PushJoystick({ahead.x, ahead.z});
+            Step();
+            if (seen && DistanceFrom(group, Here()) <= kNearStall) {
+              if (const Node* prop = Hiding({"", Here()})) {
+                ADD_FAILURE() << walk << ": " << prop->Name() << " hides the player at ("
+                              << Here().x << ", " << Here().z << ")";
+                seen = false;
+              }
+            }
+          }};
+          // Until the player has not moved for a quarter of a second.
+          bool held = false;
+          for (int quarter = 0; quarter < 24 && !held; ++quarter) {
+            const Vec3 before = Here();
+            walker.Wait(0.25F);
+            held = host::Distance(before, Here()) < 0.02F;
+          }
+          Release();
+          worker.Wait(0.1F);
+
+          const bool atCounter =
+              std::ranges::any_of(TriggersAt(Here()), [&](const Ref<host::Collider>& trigger) {
+                return trigger->GetNode().Find<Stall>() == &stall;
+              });
+          // Whatever else was picked up on the way goes too, and what was earned, which would buy
+          // the islands around.
+          int left = 0;
+          for (const auto& entry : std::vector(Player().Inventory().Items())) {
+            if (entry->ItemId == item) left = entry->Amount;
+            Player().Inventory().SubtractItem(entry->ItemId, entry->Amount, /*removeEmpty=*/true);
+          }
+          World().SetCoin(0);
+          const std::string end = host::Format("({}, {})", Here().x, Here().z);
+          if (atCounter) {
+            EXPECT_LT(left, 20) << walk << " ends at the counter at " << end
+                                << " but sells nothing";
+            continue;
+          }
+          EXPECT_TRUE(held) << walk << " is still going at " << end;
+          EXPECT_GT(DistanceFrom(group, Here()), 2)
+              << walk << " ends beside the stall at " << end << ", where it does not sell";
+          EXPECT_FALSE(SolidsAt(Here() + ahead * 0.05F, kPlayerRadius + 0.02F).empty())
+              << walk << " stops at " << end << " against nothing";
+        }
+      }
+    }
+    EXPECT_GT(walks, 0) << where << ": no way to it";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoundAStall, testing::ValuesIn(kLevels),
+                         [](const auto& level) { return std::string(level.param); });
 
 }  // namespace
 }  // namespace test

@@ -45,11 +45,11 @@ TEST_F(StallGround, TheKeeperShowsThePricesOnlyWhereTheStallBuys) {
   const Ref<Stall> stall = WatchStall();
 
   // From ahead, from either front corner and along the front.
-  const Vec3 door = DoorOf(*stall);
+  const Vec3 door = CounterOf(*stall);
   const auto out = [&](float x, float z) { return stall->GetNode().ToWorld({x, 0, z}); };
   for (const Vec3& start : {out(0, 5), out(3.5F, 4), out(-1, 4), out(3.5F, 1.2F)}) {
     gamer.WalkTo(start);
-    gamer.WalkTo(door, 0.5F);
+    gamer.WalkTo(door);
     gamer.WalkTo(start);
   }
   EXPECT_EQ(stallNotes.size(), 8);
