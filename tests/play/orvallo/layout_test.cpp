@@ -587,11 +587,14 @@ TEST_P(RoundAStall, AWalkAtItEndsSelling) {
           // The joystick pushed toward the aim all the way, as it moves on the screen.
           Vec3 ahead;
           bool seen = true;
+          bool closeUp = false;
           Gamer walker{[&] {
             const Vec3 off = aim.at() - Here();
             ahead = host::Normalized(Vec3(off.x, 0, off.z));
             // A close-up that it walks into is played out by hand.
-            if (!InCloseUp()) PushJoystick({ahead.x, ahead.z});
+            const bool inCloseUp = InCloseUp();
+            closeUp = closeUp || inCloseUp;
+            if (!inCloseUp) PushJoystick({ahead.x, ahead.z});
             Step();
             if (seen && DistanceFrom(group, Here()) <= kNearStall) {
               if (const Node* prop = Hiding({"", Here()})) {
@@ -601,12 +604,14 @@ TEST_P(RoundAStall, AWalkAtItEndsSelling) {
               }
             }
           }};
-          // Until the player has not moved for a quarter of a second.
+          // Until the player has not moved for a quarter of a second. Standing still in a close-up
+          // is not being held.
           bool held = false;
           for (int quarter = 0; quarter < 24 && !held; ++quarter) {
             const Vec3 before = Here();
+            closeUp = false;
             walker.Wait(0.25F);
-            held = host::Distance(before, Here()) < 0.02F;
+            held = !closeUp && host::Distance(before, Here()) < 0.02F;
           }
           Release();
           worker.Wait(0.1F);
