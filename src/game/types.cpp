@@ -20,6 +20,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/workers/silo.h"
 #include "game/world/island_manager.h"
+#include "game/world/landing.h"
 #include "game/world/scenery.h"
 #include "telemetry/types.h"
 
@@ -27,7 +28,7 @@ namespace Halvenmoor::Orvallo {
 
 host::Types GameTypes() {
   host::Types types = TelemetryTypes();
-  types.Add<IslandManager, Island, Decoration, FixStaticObject, TileEdge>();
+  types.Add<IslandManager, Island, Landing, Decoration, FixStaticObject, TileEdge>();
   types.Add<ItemData, CropData, Inventory, PoolManager>();
   types.Add<Purchaser, Stall, StallManager, Merchant>();
   types.Add<Farm, Soil, FruitTree, PlayerController, AudioManager>();

@@ -142,6 +142,15 @@ Shape Pier(int planks) {
          posts.At(0, 0, length - 0.2F) + posts.At(0, 0, length * 0.4F);
 }
 
+/// A short landing out from a shore, railed on three sides, with its deck level with the grass.
+Shape Landing() {
+  const Shape posts = Drum(0.09F, 2.2F, kDarkWood, 8).At(0.92F, -1.6F, 1.3F) +
+                      Drum(0.09F, 2.2F, kDarkWood, 8).At(0.92F, -1.6F, 0.05F);
+  return Box({1.9F, 0.12F, 0.38F}, kLightWood).Row(4, {0, 0, 0.43F}).At(0, -0.03F, 0.55F) +
+         (posts + Rod({0.92F, 0.5F, 0.05F}, {0.92F, 0.5F, 1.3F}, 0.045F, kDarkWood)).Paired() +
+         Rod({-0.92F, 0.5F, 1.3F}, {0.92F, 0.5F, 1.3F}, 0.045F, kDarkWood);
+}
+
 Shape Tower() {
   return Lathe({{0.95F, 0, kStone},
                 {0.95F, 0.2F, kStone},
@@ -189,6 +198,7 @@ void MakeBuildings(const Studio& studio) {
   studio.Add("cottage", Cottage());
   studio.Add("dock", Pier(8));
   studio.Add("jetty", Pier(4));
+  studio.Add("landing", Landing());
   studio.Add("tower", Tower());
   studio.Add("helipad", Helipad());
 

@@ -70,6 +70,7 @@ class IslandManager final : public host::Component {
   /// In the order in which they were first seen unlocked.
   const Islands& UnlockedIslands() const { return unlockedIslands; }
   const std::vector<std::shared_ptr<PurchaserData>>& Purchasers() const { return purchasers; }
+  bool HasPurchaserAt(const host::Vec3Int& position) const;
   const std::vector<PropLocation>& PropLocations() const { return propLocations; }
 
   /// Locked islands count. Empty when the point is over none.
@@ -121,7 +122,6 @@ class IslandManager final : public host::Component {
   void LayOut(Island& island, const Sides<bool>& adjacent);
   void OfferForSale(Island& island, const Sides<bool>& adjacent);
   void PlacePurchaser(Island& island, const std::shared_ptr<PurchaserData>& record);
-  bool HasPurchaserAt(const host::Vec3Int& position) const;
   host::Vec3Int NextTo(const host::Vec3Int& position, Direction direction) const;
 
   int islandSize = 8;  ///< From one island's centre to the next.

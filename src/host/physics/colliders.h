@@ -79,6 +79,7 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;
+  float Radius() const { return radius_; }
 
  private:
   physics::Shape WorldShape() const override;

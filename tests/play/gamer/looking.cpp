@@ -5,6 +5,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/workers/farmer.h"
 #include "game/world/extensions.h"
+#include "game/world/landing.h"
 #include "host/physics/queries.h"
 #include "support/controls.h"
 
@@ -56,6 +57,20 @@ std::vector<Ref<host::Collider>> SolidsAt(const Vec3& point, float radius) {
     }
   }
   return solids;
+}
+
+Vec3 LandingToward(const Vec3& locked) {
+  const float half = static_cast<float>(World().IslandSize()) / 2;
+  const auto distance = [&](const Ref<Landing>& landing) {
+    const Node& node = landing->GetNode();
+    const bool toward = host::Distance(node.ToWorld(host::kForward * half), locked) < half / 2;
+    return landing->IsShown() && toward ? DistanceTo(node.Position()) : 1e9F;
+  };
+  const auto landings = host::SceneRoot().FindAllInChildren<Landing>();
+  if (landings.empty()) throw host::Failure("no landing at all");
+  const Ref<Landing> nearest = std::ranges::min(landings, {}, distance);
+  if (distance(nearest) > 1e8F) throw host::Failure("no landing toward the island to buy");
+  return nearest->GetNode().ToWorld(host::kForward * 0.6F);
 }
 
 std::shared_ptr<PurchaserData> CheapestIsland() {

@@ -75,6 +75,10 @@ Ref<Prop> Nearest() {
   return nearest != props.end() ? *nearest : nullptr;
 }
 
+/// The far end of the nearest landing out toward a locked island, where one stands to buy it.
+/// Throws when there is none.
+Vec3 LandingToward(const Vec3& locked);
+
 /// The cheapest unlock point; null when all is bought.
 std::shared_ptr<PurchaserData> CheapestIsland();
 

@@ -44,26 +44,6 @@ bool HasFarmerOn(const Vec3& field) {
   });
 }
 
-/// On the unlocked island next to a locked one that is nearest to the player, facing the middle
-/// of the shore between them, or beside whatever stands in front of it.
-Vec3 ShoreFacing(const Vec3& locked) {
-  const auto distance = [&](const Ref<Island>& island) {
-    const Vec3 middle = island->GetNode().Position();
-    return host::Distance(middle, locked) < 9 ? DistanceTo(middle) : 1e9F;
-  };
-  const Vec3 middle =
-      std::ranges::min(World().UnlockedIslands(), {}, distance)->GetNode().Position();
-  const Vec3 front = host::Lerp(middle, locked, 0.3F);
-  const Vec3 along = host::Normalized(glm::cross(locked - middle, host::kUp));
-  for (int step = 0; step <= 12; ++step) {
-    for (const float side : {1.0F, -1.0F}) {
-      const Vec3 spot = front + along * (side * 0.1F * static_cast<float>(step));
-      if (Fits(spot)) return spot;
-    }
-  }
-  return front;
-}
-
 }  // namespace
 
 void Gamer::DoBestChore() {
@@ -109,7 +89,7 @@ bool Gamer::BuyIsland() {
   const Vec3 locked(offer->Position());
   while (offer->Price > 0) {
     Earn(offer->Price);
-    WalkTo(ShoreFacing(locked));
+    WalkTo(LandingToward(locked));
     See("offer");
     for (Allow(20, "pay for an island"); offer->Price > 0 && World().Coin() > 0; Frame()) {
       Head(locked);

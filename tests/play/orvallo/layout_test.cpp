@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "game/animals/animal.h"
 #include "game/animals/barn.h"
 #include "game/economy/merchant.h"
@@ -7,6 +9,7 @@
 #include "game/fishing/fishing_spot.h"
 #include "game/travel/dock.h"
 #include "game/workers/silo.h"
+#include "game/world/extensions.h"
 #include "host/graphics/camera.h"
 #include "host/graphics/renderer.h"
 #include "host/graphics/skinned_renderer.h"
@@ -232,15 +235,23 @@ class Layout : public ShippedGame {
     return std::abs(host::Distance(one, other) - static_cast<float>(World().IslandSize())) < 0.5F;
   }
 
-  /// Spots a tenth of a unit apart on the island, up to where a player stops at its walls.
+  /// Spots a tenth of a unit apart on the island, up to where a player stops at its walls, or that
+  /// far beyond them.
   template <class Visit>
-  static void ForEachSpotOn(const Island& island, const Visit& visit) {
+  static void ForEachSpotOn(const Island& island, const Visit& visit, float beyond = 0) {
     constexpr float kStep = 0.1F;
-    const float inside = static_cast<float>(World().IslandSize()) / 2 - 0.65F;
+    const float inside = static_cast<float>(World().IslandSize()) / 2 - 0.65F + beyond;
     const Vec3 middle = island.GetNode().Position();
     for (float x = -inside; x <= inside; x += kStep) {
       for (float z = -inside; z <= inside; z += kStep) visit(middle + Vec3(x, 0, z));
     }
+  }
+
+  /// Whether the player could stand there: with room, and a floor underfoot.
+  static bool Stands(const Vec3& spot) {
+    const auto floor = host::OverlapSphere(spot - host::kUp * 0.1F, 0.05F);
+    return Fits(spot) &&
+           std::ranges::any_of(floor, [](const auto& collider) { return !collider->IsTrigger(); });
   }
 
   /// Whether the point is on the ground of an unlocked island, walls or none.
@@ -463,7 +474,8 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
     for (const Place& place : PlacesToStand()) {
       if (const Node* prop = Hiding(place)) report(level, *prop, place);
     }
-    // Each spot from which an unlock point takes coins, while its island is on the market.
+    // Each spot from which an unlock point takes coins, while its island is on the market: out on
+    // the landings that the islands around put out toward it.
     for (const Sale& sale : sales) {
       EnterWithLocked(level, sale.locked);
       const Ref<Purchaser> offer = OfferTouched(sale.place);
@@ -473,15 +485,18 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
       std::set<const Node*> seen;  // Each prop is told of once for each offer.
       for (const auto& island : World().UnlockedIslands()) {
         if (!Borders(island->GetNode().Position(), sale.place)) continue;
-        ForEachSpotOn(*island, [&](const Vec3& spot) {
-          if (OfferTouched(spot) != offer || !Fits(spot)) return;
-          ++spots;
-          const Place place{
-              host::Format("the buyer of the island at ({}, {})", sale.place.x, sale.place.z), spot,
-              &offer->GetNode()};
-          const Node* prop = Hiding(place);
-          if (prop && seen.insert(prop).second) report(level, *prop, place);
-        });
+        ForEachSpotOn(
+            *island,
+            [&](const Vec3& spot) {
+              if (OfferTouched(spot) != offer || !Stands(spot)) return;
+              ++spots;
+              const Place place{
+                  host::Format("the buyer of the island at ({}, {})", sale.place.x, sale.place.z),
+                  spot, &offer->GetNode()};
+              const Node* prop = Hiding(place);
+              if (prop && seen.insert(prop).second) report(level, *prop, place);
+            },
+            /*beyond=*/2);
       }
       EXPECT_GT(spots, 0) << level << ": nowhere to buy the island at (" << sale.place.x << ", "
                           << sale.place.z << ")";
@@ -647,6 +662,262 @@ TEST_P(RoundAStall, AWalkAtItEndsSelling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoundAStall, testing::ValuesIn(kLevels),
+                         [](const auto& level) { return std::string(level.param); });
+
+/// Where a level's unlock points take coins: as the level starts, and with each island offered in
+/// turn, that island and all that must wait for it locked and the rest bought.
+class Offers : public Layout, public testing::WithParamInterface<const char*> {
+ protected:
+  /// Calls `visit(stage)` with the level entered at each stage, and no coins.
+  template <class Visit>
+  void ForEachStage(const Visit& visit) {
+    Start();
+    Restart(GetParam());
+    Step();
+    std::vector<std::pair<std::string, std::vector<Vec3>>> stages{{"as it starts", {}}};
+    for (const auto& island : Islands()) {
+      if (!island->IsUnlocked) stages.front().second.push_back(island->GetNode().Position());
+    }
+    for (const Sale& sale : Sales()) {
+      stages.emplace_back(
+          host::Format("with the island at ({}, {}) offered", sale.place.x, sale.place.z),
+          sale.locked);
+    }
+    for (const auto& [stage, locked] : stages) {
+      stageLocked = locked;
+      EnterStage();
+      visit(host::Format("{} {}", GetParam(), stage));
+    }
+  }
+
+  /// Anew, as it was.
+  void EnterStage() {
+    EnterWithLocked(GetParam(), stageLocked);
+    World().SetCoin(0);
+  }
+
+  std::vector<Vec3> stageLocked;
+
+  /// The places of work: each field by its cells, and each stall with all that is set with it.
+  static std::vector<std::pair<std::string, host::Bounds>> Workplaces() {
+    std::vector<std::pair<std::string, host::Bounds>> places;
+    for (const auto& farm : All<Farm>()) {
+      places.emplace_back("the field of " + NameOf(farm->GetNode()), FieldOf(*farm));
+    }
+    for (const auto& stall : All<Stall>()) {
+      places.emplace_back("the stall of " + NameOf(stall->GetNode()), GroupOf(*stall));
+    }
+    return places;
+  }
+
+  /// How far the offer's trigger reaches from its middle, for a player's middle.
+  static float ReachOf(const Purchaser& offer) {
+    return offer.GetNode().Get<host::SphereCollider>().Radius() + kPlayerRadius;
+  }
+
+  /// Whether a walk that keeps within the box, and a little beside it, could come near the offer.
+  static bool MayMeet(const host::Bounds& box, const Purchaser& offer) {
+    constexpr float kSlide = 2;  // How far a walk may slide along a wall out of its way.
+    return DistanceFrom(box, offer.GetNode().Position()) < ReachOf(offer) + kSlide;
+  }
+
+  /// One stretch of a walk: the joystick pushed along `heading()` in every frame, as a finger
+  /// holds it, until `done()` or until the player has not moved for a quarter of a second.
+  struct Leg {
+    std::function<Vec3()> heading;
+    std::function<bool()> done;
+  };
+
+  /// Walks the legs in turn, watching every frame for an offer touched. A close-up met on the way
+  /// is played out, and standing still in it is not being held. True when the last leg was done.
+  bool Walk(const std::string& walk, const std::vector<Leg>& legs, bool watch = true) {
+    constexpr int kStill = 15;  // Frames without moving that mean being held.
+    constexpr int kLongest = 60 * 20;
+    errand = walk;
+    watching = watch;
+    std::size_t leg = 0;
+    std::deque<Vec3> recent;
+    bool done = false;
+    Gamer walker{[&] {
+      if (InCloseUp()) {
+        recent.clear();
+      } else {
+        const Vec3 way = host::Normalized(Vector3Extensions::Flatten(legs[leg].heading()));
+        PushJoystick({way.x, way.z});
+      }
+      Step();
+      Watch();
+    }};
+    for (int frame = 0; frame < kLongest && !done; ++frame) {
+      walker.Wait(1.0F / 60);
+      recent.push_back(Here());
+      if (recent.size() > kStill) recent.pop_front();
+      const bool held = recent.size() == kStill && host::Distance(recent.front(), Here()) < 0.02F;
+      if (!legs[leg].done() && !held) continue;
+      done = legs[leg].done();
+      if (++leg == legs.size()) break;
+      done = false;
+      recent.clear();
+    }
+    Release();
+    worker.Wait(0.1F);
+    watching = false;
+    return done;
+  }
+
+  /// Along an axis of the keys, toward the point, until lined up with it on that axis.
+  static Leg KeysToward(const Vec3& point, int axis, const std::function<bool()>& there) {
+    const float sign = point[axis] > Here()[axis] ? 1.0F : -1.0F;
+    Vec3 way(0);
+    way[axis] = sign;
+    return {[=] { return way; },
+            [=] { return there() || (point[axis] - Here()[axis]) * sign < 0.05F; }};
+  }
+};
+
+TEST_P(Offers, WorkAndWalksNeverPay) {
+  constexpr float kNear = 1.5F;
+  ForEachStage([&](const std::string& stage) {
+    // Every spot near a place of work.
+    for (const auto& [what, box] : Workplaces()) {
+      const auto first = [&](float low) { return std::floor((low - kNear) * 10); };
+      const auto last = [&](float high) { return std::ceil((high + kNear) * 10); };
+      bool told = false;
+      for (float x = first(box.min.x); x <= last(box.max.x) && !told; ++x) {
+        for (float z = first(box.min.z); z <= last(box.max.z) && !told; ++z) {
+          const Vec3 spot(x / 10, 0, z / 10);
+          if (DistanceFrom(box, spot) > kNear || !Stands(spot)) continue;
+          if (const auto offer = OfferTouched(spot)) {
+            ADD_FAILURE() << stage << ": the offer at (" << offer->GetNode().Position().x << ", "
+                          << offer->GetNode().Position().z << ") takes coins from (" << spot.x
+                          << ", " << spot.z << "), near " << what;
+            told = true;
+          }
+        }
+      }
+    }
+    const auto offers = host::SceneRoot().FindAllInChildren<Purchaser>();
+    const auto mayMeet = [&](const Vec3& from, const Vec3& to) {
+      const host::Bounds box{glm::min(from, to), glm::max(from, to)};
+      return std::ranges::any_of(offers, [&](const auto& offer) { return MayMeet(box, *offer); });
+    };
+    const auto teleport = [&](const Vec3& start) {
+      Player().Teleport(start);
+      worker.Wait(0.2F);
+    };
+    // From each field to each stall within two islands of it: toward the stall's picture, and by
+    // the keys, across until lined up or held and then down, or the other way round.
+    for (const auto& farm : All<Farm>()) {
+      const host::Bounds field = FieldOf(*farm);
+      const Vec3 middle = Vector3Extensions::Flatten(field.min + field.max) / 2.0F;
+      const Vec3 half = Vector3Extensions::Flatten(field.max - field.min) / 2.0F;
+      for (const auto& stall : All<Stall>()) {
+        const Vec3 counter = CounterOf(*stall);
+        const Vec3 apart = counter - middle;
+        const float islands = 2.5F * static_cast<float>(World().IslandSize());
+        if (std::max(std::abs(apart.x), std::abs(apart.z)) > islands) continue;
+        const auto atStall = [&] {
+          return std::ranges::any_of(TriggersAt(Here()), [&](const auto& trigger) {
+            return trigger->GetNode().template Find<Stall>() == &*stall;
+          });
+        };
+        const Leg toPicture{[&] { return UnderPictureOf(*stall) - Here(); }, atStall};
+        for (const float across : {-1.0F, 0.0F, 1.0F}) {
+          for (const float up : {-1.0F, 0.0F, 1.0F}) {
+            const Vec3 start = middle + Vec3(across * half.x, 0, up * half.z);
+            if (!Fits(start) || !mayMeet(start, counter)) continue;
+            const std::string walk =
+                host::Format("{}: from the field of {} at ({}, {}) to the stall of {}", stage,
+                             NameOf(farm->GetNode()), start.x, start.z, NameOf(stall->GetNode()));
+            teleport(start);
+            Walk(walk + ", toward its picture", {toPicture});
+            for (const int first : {0, 2}) {
+              teleport(start);
+              Walk(walk + (first == 0 ? ", across then down" : ", down then across"),
+                   {KeysToward(counter, first, atStall), KeysToward(counter, 2 - first, atStall)});
+            }
+          }
+        }
+      }
+    }
+    // Along every wall of the bought islands, hugging it and half a unit off it, either way.
+    const float inside = static_cast<float>(World().IslandSize()) / 2 - 0.65F;
+    const Vec3 outwards[] = {host::kForward, -host::kRight, host::kRight, -host::kForward};
+    for (const auto& island : World().UnlockedIslands()) {
+      const Vec3 middle = island->GetNode().Position();
+      for (const Vec3& out : outwards) {
+        const auto beyond =
+            World().GetCurrentIsland(middle + out * static_cast<float>(World().IslandSize()));
+        if (beyond && beyond->IsUnlocked) continue;
+        const Vec3 along(out.z, 0, -out.x);
+        for (const float off : {0.0F, 0.5F}) {
+          for (const float way : {1.0F, -1.0F}) {
+            Vec3 start = middle + out * (inside - off) - along * (way * inside);
+            const Vec3 end = middle + out * (inside - off) + along * (way * inside);
+            if (!mayMeet(start, end)) continue;
+            while (!Fits(start) && glm::dot(end - start, along * way) > 0) {
+              start += along * (way * 0.1F);
+            }
+            teleport(start);
+            Walk(host::Format("{}: along the wall of {} from ({}, {})", stage,
+                              island->GetNode().Name(), start.x, start.z),
+                 {{[=] { return along * way; },
+                   [=] { return glm::dot(Here() - end, along * way) > -0.05F; }}});
+          }
+        }
+      }
+    }
+  });
+}
+
+TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
+  ForEachStage([&](const std::string& stage) {
+    std::vector<Vec3> places;
+    for (const auto& record : World().Purchasers()) places.emplace_back(record->Position());
+    for (const Vec3& place : places) {
+      const std::string offer = host::Format("{}: the offer at ({}, {})", stage, place.x, place.z);
+      // Nowhere on the islands around, up to their walls, takes coins.
+      std::vector<Vec3> starts;
+      for (const auto& island : World().UnlockedIslands()) {
+        const Vec3 middle = island->GetNode().Position();
+        if (!Borders(middle, place)) continue;
+        int taking = 0;
+        ForEachSpotOn(*island, [&](const Vec3& spot) { taking += OfferTouched(spot) ? 1 : 0; });
+        EXPECT_EQ(taking, 0) << offer << " takes coins on " << island->GetNode().Name();
+        const Vec3 side = host::Normalized(glm::cross(place - middle, host::kUp));
+        for (const float aside : {0.0F, 1.5F, -1.5F}) starts.push_back(middle + side * aside);
+      }
+      // From the middle of an island beside it, or a step and a half to one side, toward the coin.
+      bool bought = false;
+      for (const Vec3& start : starts) {
+        if (bought || !Fits(start)) continue;
+        const auto record = *std::ranges::find(World().Purchasers(), host::Vec3Int(place),
+                                               &PurchaserData::Position);
+        World().SetCoin(record->Price);
+        Player().Teleport(start);
+        worker.Wait(0.2F);
+        bool seen = true;
+        const auto paying = [&] {
+          if (record->Price > 0 && World().Coin() == record->Price) return false;
+          if (const Node* prop = Hiding({"", Here(), nullptr}); prop && seen) {
+            ADD_FAILURE() << offer << ": " << prop->Name() << " in " << NameOf(*prop)
+                          << " hides the buyer at (" << Here().x << ", " << Here().z << ")";
+            seen = false;
+          }
+          return record->Price == 0;
+        };
+        Walk(offer + host::Format(" from ({}, {})", start.x, start.z),
+             {{[&] { return place - Here(); }, paying}}, /*watch=*/false);
+        // Standing there pays on until all is paid.
+        bought = RunUntil([&] { return record->Price == 0; }, 5);
+      }
+      EXPECT_TRUE(bought) << offer << " is bought by no walk toward its coin";
+      if (bought) EnterStage();
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(, Offers, testing::ValuesIn(kLevels),
                          [](const auto& level) { return std::string(level.param); });
 
 }  // namespace

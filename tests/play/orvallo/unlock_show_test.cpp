@@ -27,13 +27,11 @@ class UnlockShow : public ShippedGame {
     int coins = 0;
   };
 
-  /// Of the level that is open: all islands bought but the one that costs most, and where a
-  /// player on a neighbour stands to buy it.
+  /// Of the level that is open: all islands bought but the one that costs most.
   struct Dearest {
     std::vector<bool> unlocked;
     host::Vec3Int position;
     int price = 0;
-    Vec3 shore;
   };
 
   static Dearest AllButTheDearest() {
@@ -49,15 +47,6 @@ class UnlockShow : public ShippedGame {
       dearest.unlocked.push_back(true);
     }
     dearest.unlocked.at(index) = false;
-
-    const Vec3 middle(dearest.position);
-    for (const auto& island :
-         World().GetNode().FindAllInChildren<Island>(host::Search::IncludeInactive)) {
-      const Vec3 neighbour = island->GetNode().Position();
-      if (std::abs(host::Distance(neighbour, middle) - 8) < 0.1F) {
-        dearest.shore = host::Lerp(neighbour, middle, 3.3F / 8);
-      }
-    }
     return dearest;
   }
 
@@ -74,7 +63,7 @@ class UnlockShow : public ShippedGame {
     data.Purchasers.push_back(std::make_shared<PurchaserData>(dearest.position, visit.left));
     EnterWithSave(level, data);
     gamer.Wait(3);
-    gamer.WalkTo(dearest.shore, 0.05F);
+    gamer.WalkTo(LandingToward(Vec3(dearest.position)), 0.05F);
     int peak = 0;
     const auto offer = CheapestIsland();
     for (int frame = 0; frame < 6 * 60 && offer->Price > 0 && World().Coin() > 0; ++frame) {

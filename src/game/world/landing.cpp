@@ -1,0 +1,72 @@
+#include "game/world/landing.h"
+
+#include "game/world/island_manager.h"
+
+namespace Halvenmoor::Orvallo {
+
+void Landing::Describe(host::Fields& fields) {
+  fields("wall", wall);
+  fields("leftShoulder", leftShoulder);
+  fields("rightShoulder", rightShoulder);
+  fields("width", width);
+}
+
+void Landing::OnStart() {
+  island = GetNode().FindInParents<Island>();
+  if (!island || !IslandManager::Instance() || !wall || !leftShoulder || !rightShoulder) {
+    Show(false);
+    throw host::Failure(Path() + " needs its island, its wall and both shoulders");
+  }
+  OnAfterUpdate();
+}
+
+void Landing::OnAfterUpdate() {
+  // An island that is bouncing in has not yet come to its size.
+  if (!prepared && island->IsUnlocked) Prepare();
+  const bool wanted = IsWanted();
+  if (wanted != shown) Show(wanted);
+  // A world update shuts the wall again while the island beyond is locked.
+  if (shown) wall->SetEnabled(false);
+}
+
+void Landing::Prepare() {
+  prepared = true;
+  const auto manager = IslandManager::Instance();
+  const float reach = static_cast<float>(manager->IslandSize()) / 2;
+  const auto found = manager->GetCurrentIsland(GetNode().ToWorld(host::kForward * reach));
+  if (found && found != island) beyond = found;
+  FitShoulders();
+}
+
+bool Landing::IsWanted() const {
+  const auto manager = IslandManager::Instance();
+  return prepared && beyond && manager && island->IsUnlocked && !beyond->IsUnlocked &&
+         manager->HasPurchaserAt(beyond->GetPosition());
+}
+
+void Landing::Show(bool show) {
+  shown = show;
+  for (const auto& child : GetNode().Children()) child->SetActive(show);
+  // Once the island beyond is bought, the world update has opened the wall for good.
+  if (!show && prepared) wall->SetEnabled(!beyond || !beyond->IsUnlocked);
+}
+
+/// The wall's box, seen from the landing, less the gap.
+void Landing::FitShoulders() {
+  const host::Node& node = wall->GetNode();
+  const host::Vec3 half = wall->Size() / 2.0F;
+  const host::Vec3 one = GetNode().ToLocal(node.ToWorld(wall->Center() - half));
+  const host::Vec3 other = GetNode().ToLocal(node.ToWorld(wall->Center() + half));
+  const host::Vec3 low = glm::min(one, other);
+  const host::Vec3 high = glm::max(one, other);
+  const auto fit = [&](host::BoxCollider& shoulder, float from, float to) {
+    const host::Node& at = shoulder.GetNode();
+    const host::Vec3 middle((from + to) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2);
+    shoulder.SetCenter(at.ToLocal(GetNode().ToWorld(middle)));
+    shoulder.SetSize(host::Vec3(std::max(to - from, 0.0F), high.y - low.y, high.z - low.z));
+  };
+  fit(*leftShoulder, low.x, -width / 2);
+  fit(*rightShoulder, width / 2, high.x);
+}
+
+}  // namespace Halvenmoor::Orvallo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/world/island.h"
+
+namespace Halvenmoor::Orvallo {
+
+/// A short landing from a shore out toward the unlock point of the island beyond: the one place
+/// from which that point takes coins, so that buying is done on purpose. It shows while its own
+/// island is bought and the one beyond is on offer or bouncing in. Meanwhile it stands in for the
+/// wall on its side, with a gap where it meets the shore.
+///
+/// Its node lies on the wall's line with its z axis pointing out to sea. Its children are shown and
+/// hidden with it; two of them are sized to the wall on either side of the gap.
+class Landing final : public host::Component {
+ public:
+  void Describe(host::Fields& fields) override;
+
+  bool IsShown() const { return shown; }
+
+ private:
+  void OnStart() override;
+  void OnAfterUpdate() override;
+
+  void Prepare();
+  bool IsWanted() const;
+  void Show(bool show);
+  void FitShoulders();
+
+  host::Ref<host::BoxCollider> wall;  ///< The wall on this side of the island.
+  host::Ref<host::BoxCollider> leftShoulder;
+  host::Ref<host::BoxCollider> rightShoulder;
+  float width = 1.5F;  ///< Of the gap in the wall.
+
+  host::Ref<Island> island;
+  host::Ref<Island> beyond;
+  bool prepared = false;
+  bool shown = true;
+};
+
+}  // namespace Halvenmoor::Orvallo
