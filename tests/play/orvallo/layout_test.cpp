@@ -265,11 +265,11 @@ class Layout : public ShippedGame {
   /// Where someone stands to be near a stall and all that is set with it.
   static constexpr float kNearStall = 3;
 
-  /// Spots a quarter of a unit apart on the unlocked ground, where the player fits, within `reach`
+  /// Spots a tenth of a unit apart on the unlocked ground, where the player fits, within `reach`
   /// of the box.
   template <class Visit>
   static void ForEachSpotNear(const host::Bounds& box, float reach, const Visit& visit) {
-    constexpr float kStep = 0.25F;
+    constexpr float kStep = 0.1F;
     const auto first = [&](float low) { return std::floor((low - reach) / kStep); };
     const auto last = [&](float high) { return std::ceil((high + reach) / kStep); };
     for (float x = first(box.min.x); x <= last(box.max.x); ++x) {
@@ -489,31 +489,36 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
   }
 }
 
-TEST_F(Layout, NothingHidesThePlayerNearAField) {
+/// One level at a time.
+class LayoutByLevel : public Layout, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LayoutByLevel, NothingHidesThePlayerNearAField) {
+  const std::string level = GetParam();
   Start();
-  for (const char* level : kLevels) {
-    Restart(level);
-    Step();
-    EnterWithSave(level, GameData(0, std::vector<bool>(Islands().size(), true)));
-    worker.Wait(3);
-    std::set<std::pair<const Node*, std::string>> told;  // Of each prop once for each field.
-    // The plants of a field are what one works among.
-    for (const auto& farm : All<Farm>()) {
-      const std::string what = "the field of " + NameOf(farm->GetNode());
-      int spots = 0;
-      ForEachSpotNear(FieldOf(*farm), kNearField, [&](const Vec3& spot) {
-        ++spots;
-        const Node* prop = Hiding({what, spot, &farm->GetNode()});
-        if (prop && told.emplace(prop, what).second) {
-          ADD_FAILURE() << level << ": " << prop->Name() << " in " << NameOf(*prop)
-                        << " hides the player near " << what << " at (" << spot.x << ", " << spot.z
-                        << ")";
-        }
-      });
-      EXPECT_GT(spots, 0) << level << ": no room near " << what;
-    }
+  Restart(level);
+  Step();
+  EnterWithSave(level, GameData(0, std::vector<bool>(Islands().size(), true)));
+  worker.Wait(3);
+  std::set<std::pair<const Node*, std::string>> told;  // Of each prop once for each field.
+  // The plants of a field are what one works among.
+  for (const auto& farm : All<Farm>()) {
+    const std::string what = "the field of " + NameOf(farm->GetNode());
+    int spots = 0;
+    ForEachSpotNear(FieldOf(*farm), kNearField, [&](const Vec3& spot) {
+      ++spots;
+      const Node* prop = Hiding({what, spot, &farm->GetNode()});
+      if (prop && told.emplace(prop, what).second) {
+        ADD_FAILURE() << level << ": " << prop->Name() << " in " << NameOf(*prop)
+                      << " hides the player near " << what << " at (" << spot.x << ", " << spot.z
+                      << ")";
+      }
+    });
+    EXPECT_GT(spots, 0) << level << ": no room near " << what;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, LayoutByLevel, testing::ValuesIn(kLevels),
+                         [](const auto& level) { return std::string(level.param); });
 
 /// Round each stall of a level, both as the level starts and with every island bought. Whatever
 /// is set with a stall counts as the stall, and hides as it does.
