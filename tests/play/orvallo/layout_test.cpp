@@ -517,6 +517,110 @@ TEST_P(LayoutByLevel, NothingHidesThePlayerNearAField) {
   }
 }
 
+/// A dead end is a spot where the player fits but can step on by the keys, a tenth of a unit, in
+/// only one direction or none: a gap that lets them in and holds them there.
+TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
+  const std::string level = GetParam();
+  Start();
+  Restart(level);
+  Step();
+  // As the level starts, and then with each island beyond on the market in turn.
+  std::vector<std::pair<std::string, std::vector<Vec3>>> stages{{"as it starts", {}}};
+  for (const auto& island : Islands()) {
+    if (!island->IsUnlocked) stages.front().second.push_back(island->GetNode().Position());
+  }
+  const auto islands = Islands();
+  for (const Sale& sale : Sales()) {
+    const auto offered = std::ranges::find_if(islands, [&](const auto& island) {
+      return host::Distance(island->GetNode().Position(), sale.place) < 1;
+    });
+    stages.emplace_back("with " + (*offered)->GetNode().Name() + " offered", sale.locked);
+  }
+
+  // Told of together: the dead ends on one island among the same solid things.
+  struct Gap {
+    std::set<std::pair<int, int>> spots;
+    std::vector<std::string> stages;
+  };
+  std::map<std::pair<std::string, std::string>, Gap> gaps;
+  std::set<std::pair<int, int>> found;
+  constexpr float kStep = 0.1F;
+  const int half =
+      static_cast<int>(std::lround(static_cast<float>(World().IslandSize()) / 2 / kStep));
+  enum Spot : char { kAway, kBlocked, kOpen };
+  for (const auto& [stage, locked] : stages) {
+    EnterWithLocked(level, locked);
+    // The bought ground in steps, and whether the player fits at each spot of it, each asked once.
+    std::vector<std::pair<int, int>> middles;
+    int west = std::numeric_limits<int>::max();
+    int south = std::numeric_limits<int>::max();
+    int east = std::numeric_limits<int>::min();
+    int north = std::numeric_limits<int>::min();
+    for (const auto& island : World().UnlockedIslands()) {
+      const Vec3 middle = island->GetNode().Position() / kStep;
+      const auto& [x, z] = middles.emplace_back(std::lround(middle.x), std::lround(middle.z));
+      west = std::min(west, x - half);
+      east = std::max(east, x + half);
+      south = std::min(south, z - half);
+      north = std::max(north, z + half);
+    }
+    const int width = east - west + 1;
+    std::vector<Spot> ground(static_cast<std::size_t>(width * (north - south + 1)), kAway);
+    const auto at = [&](int x, int z) -> Spot& {
+      return ground[static_cast<std::size_t>((z - south) * width + (x - west))];
+    };
+    const auto place = [&](int x, int z) {
+      return Vec3(static_cast<float>(x) * kStep, 0, static_cast<float>(z) * kStep);
+    };
+    for (const auto& [x0, z0] : middles) {
+      for (int x = x0 - half; x <= x0 + half; ++x) {
+        for (int z = z0 - half; z <= z0 + half; ++z) {
+          if (at(x, z) == kAway) at(x, z) = Fits(place(x, z)) ? kOpen : kBlocked;
+        }
+      }
+    }
+    const auto open = [&](int x, int z) {
+      return x >= west && x <= east && z >= south && z <= north && at(x, z) == kOpen;
+    };
+    for (int x = west; x <= east; ++x) {
+      for (int z = south; z <= north; ++z) {
+        if (!open(x, z)) continue;
+        const int ways = static_cast<int>(open(x, z + 1)) + static_cast<int>(open(x - 1, z)) +
+                         static_cast<int>(open(x + 1, z)) + static_cast<int>(open(x, z - 1));
+        if (ways >= 2) continue;
+        found.emplace(x, z);
+        const Vec3 spot = place(x, z);
+        // What holds the player there: all that stands within a step of them.
+        std::set<std::string> solids;
+        for (const auto& solid : SolidsAt(spot, kPlayerRadius + 1.5F * kStep)) {
+          if (!solid->GetNode().Find<Island>()) solids.insert(solid->GetNode().Name());
+        }
+        std::string around;
+        for (const std::string& name : solids) around += (around.empty() ? "" : ", ") + name;
+        Gap& gap = gaps[{World().GetCurrentIsland(spot)->GetNode().Name(), around}];
+        gap.spots.emplace(x, z);
+        if (gap.stages.empty() || gap.stages.back() != stage) gap.stages.push_back(stage);
+      }
+    }
+  }
+  for (const auto& [where, gap] : gaps) {
+    std::string spots;
+    for (const auto& [x, z] : gap.spots) {
+      spots += host::Format(" ({}, {})", host::ToFixedText(x * kStep, 0, 1),
+                            host::ToFixedText(z * kStep, 0, 1));
+    }
+    std::string when = "at every stage";
+    if (gap.stages.size() < stages.size()) {
+      when = "when " + gap.stages.front();
+      for (std::size_t each = 1; each < gap.stages.size(); ++each) when += "; " + gap.stages[each];
+    }
+    ADD_FAILURE() << level << ": " << gap.spots.size() << " dead ends on " << where.first << " by "
+                  << where.second << ", " << when << ", at" << spots;
+  }
+  EXPECT_EQ(found.size(), 0) << level << ": spots that are dead ends at one stage or more, of "
+                             << stages.size();
+}
+
 INSTANTIATE_TEST_SUITE_P(, LayoutByLevel, testing::ValuesIn(kLevels),
                          [](const auto& level) { return std::string(level.param); });
 
