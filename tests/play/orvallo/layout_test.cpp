@@ -19,6 +19,14 @@ namespace {
 
 constexpr const char* kLevels[] = {"Level01", "Level02", "Level03"};
 
+/// Whether to sweep the levels a tenth of a unit apart, which takes minutes in a slow build. What
+/// the sweeps check is the scene data, the same in every build.
+#ifdef ORVALLO_SWEEPS
+constexpr bool kSweeps = true;
+#else
+constexpr bool kSweeps = false;
+#endif
+
 /// Where the follow camera stands, from the player.
 const Vec3 kCameraOffset(0, 15.6F, -15.2F);
 
@@ -493,6 +501,7 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
 class LayoutByLevel : public Layout, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LayoutByLevel, NothingHidesThePlayerNearAField) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   const std::string level = GetParam();
   Start();
   Restart(level);
@@ -520,6 +529,7 @@ TEST_P(LayoutByLevel, NothingHidesThePlayerNearAField) {
 /// A dead end is a spot where the player fits but can step on by the keys, a tenth of a unit, in
 /// only one direction or none: a gap that lets them in and holds them there.
 TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   const std::string level = GetParam();
   Start();
   Restart(level);
@@ -644,6 +654,7 @@ class RoundAStall : public Layout, public testing::WithParamInterface<const char
 };
 
 TEST_P(RoundAStall, NothingHidesThePlayerNearIt) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   ForEachStall([&](const std::string& where, const Stall& stall) {
     int spots = 0;
     std::set<const Node*> told;  // Of each prop once.
