@@ -22,6 +22,14 @@ namespace {
 
 constexpr const char* kLevels[] = {"Level01", "Level02", "Level03"};
 
+/// Whether to sweep the levels a tenth of a unit apart, which takes minutes in a slow build. What
+/// the sweeps check is the scene data, the same in every build.
+#ifdef ORVALLO_SWEEPS
+constexpr bool kSweeps = true;
+#else
+constexpr bool kSweeps = false;
+#endif
+
 /// Where the follow camera stands, from the player.
 const Vec3 kCameraOffset(0, 15.6F, -15.2F);
 
@@ -231,6 +239,23 @@ class Layout : public ShippedGame {
     return sales;
   }
 
+  /// The islands locked as the level starts, and then with each island offered in turn: read
+  /// from the level as it starts, before any save.
+  static std::vector<std::pair<std::string, std::vector<Vec3>>> OfferStages() {
+    const auto islands = Islands();
+    std::vector<std::pair<std::string, std::vector<Vec3>>> stages{{"as it starts", {}}};
+    for (const auto& island : islands) {
+      if (!island->IsUnlocked) stages.front().second.push_back(island->GetNode().Position());
+    }
+    for (const Sale& sale : Sales()) {
+      const auto offered = std::ranges::find_if(islands, [&](const auto& island) {
+        return host::Distance(island->GetNode().Position(), sale.place) < 1;
+      });
+      stages.emplace_back("with " + (*offered)->GetNode().Name() + " offered", sale.locked);
+    }
+    return stages;
+  }
+
   static bool Borders(const Vec3& one, const Vec3& other) {
     return std::abs(host::Distance(one, other) - static_cast<float>(World().IslandSize())) < 0.5F;
   }
@@ -276,11 +301,11 @@ class Layout : public ShippedGame {
   /// Where someone stands to be near a stall and all that is set with it.
   static constexpr float kNearStall = 3;
 
-  /// Spots a quarter of a unit apart on the unlocked ground, where the player fits, within `reach`
+  /// Spots a tenth of a unit apart on the unlocked ground, where the player fits, within `reach`
   /// of the box.
   template <class Visit>
   static void ForEachSpotNear(const host::Bounds& box, float reach, const Visit& visit) {
-    constexpr float kStep = 0.25F;
+    constexpr float kStep = 0.1F;
     const auto first = [&](float low) { return std::floor((low - reach) / kStep); };
     const auto last = [&](float high) { return std::ceil((high + reach) / kStep); };
     for (float x = first(box.min.x); x <= last(box.max.x); ++x) {
@@ -504,31 +529,131 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
   }
 }
 
-TEST_F(Layout, NothingHidesThePlayerNearAField) {
+/// One level at a time.
+class LayoutByLevel : public Layout, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LayoutByLevel, NothingHidesThePlayerNearAField) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
+  const std::string level = GetParam();
   Start();
-  for (const char* level : kLevels) {
-    Restart(level);
-    Step();
-    EnterWithSave(level, GameData(0, std::vector<bool>(Islands().size(), true)));
-    worker.Wait(3);
-    std::set<std::pair<const Node*, std::string>> told;  // Of each prop once for each field.
-    // The plants of a field are what one works among.
-    for (const auto& farm : All<Farm>()) {
-      const std::string what = "the field of " + NameOf(farm->GetNode());
-      int spots = 0;
-      ForEachSpotNear(FieldOf(*farm), kNearField, [&](const Vec3& spot) {
-        ++spots;
-        const Node* prop = Hiding({what, spot, &farm->GetNode()});
-        if (prop && told.emplace(prop, what).second) {
-          ADD_FAILURE() << level << ": " << prop->Name() << " in " << NameOf(*prop)
-                        << " hides the player near " << what << " at (" << spot.x << ", " << spot.z
-                        << ")";
-        }
-      });
-      EXPECT_GT(spots, 0) << level << ": no room near " << what;
-    }
+  Restart(level);
+  Step();
+  EnterWithSave(level, GameData(0, std::vector<bool>(Islands().size(), true)));
+  worker.Wait(3);
+  std::set<std::pair<const Node*, std::string>> told;  // Of each prop once for each field.
+  // The plants of a field are what one works among.
+  for (const auto& farm : All<Farm>()) {
+    const std::string what = "the field of " + NameOf(farm->GetNode());
+    int spots = 0;
+    ForEachSpotNear(FieldOf(*farm), kNearField, [&](const Vec3& spot) {
+      ++spots;
+      const Node* prop = Hiding({what, spot, &farm->GetNode()});
+      if (prop && told.emplace(prop, what).second) {
+        ADD_FAILURE() << level << ": " << prop->Name() << " in " << NameOf(*prop)
+                      << " hides the player near " << what << " at (" << spot.x << ", " << spot.z
+                      << ")";
+      }
+    });
+    EXPECT_GT(spots, 0) << level << ": no room near " << what;
   }
 }
+
+/// A dead end is a spot where the player fits but can step on by the keys, a tenth of a unit, in
+/// only one direction or none: a gap that lets them in and holds them there.
+TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
+  const std::string level = GetParam();
+  Start();
+  Restart(level);
+  Step();
+  const auto stages = OfferStages();
+
+  // Told of together: the dead ends on one island among the same solid things.
+  struct Gap {
+    std::set<std::pair<int, int>> spots;
+    std::vector<std::string> stages;
+  };
+  std::map<std::pair<std::string, std::string>, Gap> gaps;
+  std::set<std::pair<int, int>> found;
+  constexpr float kStep = 0.1F;
+  const int half =
+      static_cast<int>(std::lround(static_cast<float>(World().IslandSize()) / 2 / kStep));
+  enum Spot : char { kAway, kBlocked, kOpen };
+  for (const auto& [stage, locked] : stages) {
+    EnterWithLocked(level, locked);
+    // The bought ground in steps, and whether the player fits at each spot of it, each asked once.
+    std::vector<std::pair<int, int>> middles;
+    int west = std::numeric_limits<int>::max();
+    int south = std::numeric_limits<int>::max();
+    int east = std::numeric_limits<int>::min();
+    int north = std::numeric_limits<int>::min();
+    for (const auto& island : World().UnlockedIslands()) {
+      const Vec3 middle = island->GetNode().Position() / kStep;
+      const auto& [x, z] = middles.emplace_back(std::lround(middle.x), std::lround(middle.z));
+      west = std::min(west, x - half);
+      east = std::max(east, x + half);
+      south = std::min(south, z - half);
+      north = std::max(north, z + half);
+    }
+    const int width = east - west + 1;
+    std::vector<Spot> ground(static_cast<std::size_t>(width * (north - south + 1)), kAway);
+    const auto at = [&](int x, int z) -> Spot& {
+      return ground[static_cast<std::size_t>((z - south) * width + (x - west))];
+    };
+    const auto place = [&](int x, int z) {
+      return Vec3(static_cast<float>(x) * kStep, 0, static_cast<float>(z) * kStep);
+    };
+    for (const auto& [x0, z0] : middles) {
+      for (int x = x0 - half; x <= x0 + half; ++x) {
+        for (int z = z0 - half; z <= z0 + half; ++z) {
+          if (at(x, z) == kAway) at(x, z) = Fits(place(x, z)) ? kOpen : kBlocked;
+        }
+      }
+    }
+    const auto open = [&](int x, int z) {
+      return x >= west && x <= east && z >= south && z <= north && at(x, z) == kOpen;
+    };
+    for (int x = west; x <= east; ++x) {
+      for (int z = south; z <= north; ++z) {
+        if (!open(x, z)) continue;
+        const int ways = static_cast<int>(open(x, z + 1)) + static_cast<int>(open(x - 1, z)) +
+                         static_cast<int>(open(x + 1, z)) + static_cast<int>(open(x, z - 1));
+        if (ways >= 2) continue;
+        found.emplace(x, z);
+        const Vec3 spot = place(x, z);
+        // What holds the player there: all that stands within a step of them.
+        std::set<std::string> solids;
+        for (const auto& solid : SolidsAt(spot, kPlayerRadius + 1.5F * kStep)) {
+          if (!solid->GetNode().Find<Island>()) solids.insert(solid->GetNode().Name());
+        }
+        std::string around;
+        for (const std::string& name : solids) around += (around.empty() ? "" : ", ") + name;
+        Gap& gap = gaps[{World().GetCurrentIsland(spot)->GetNode().Name(), around}];
+        gap.spots.emplace(x, z);
+        if (gap.stages.empty() || gap.stages.back() != stage) gap.stages.push_back(stage);
+      }
+    }
+  }
+  for (const auto& [where, gap] : gaps) {
+    std::string spots;
+    for (const auto& [x, z] : gap.spots) {
+      spots += host::Format(" ({}, {})", host::ToFixedText(x * kStep, 0, 1),
+                            host::ToFixedText(z * kStep, 0, 1));
+    }
+    std::string when = "at every stage";
+    if (gap.stages.size() < stages.size()) {
+      when = "when " + gap.stages.front();
+      for (std::size_t each = 1; each < gap.stages.size(); ++each) when += "; " + gap.stages[each];
+    }
+    ADD_FAILURE() << level << ": " << gap.spots.size() << " dead ends on " << where.first << " by "
+                  << where.second << ", " << when << ", at" << spots;
+  }
+  EXPECT_EQ(found.size(), 0) << level << ": spots that are dead ends at one stage or more, of "
+                             << stages.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutByLevel, testing::ValuesIn(kLevels),
+                         [](const auto& level) { return std::string(level.param); });
 
 /// Round each stall of a level, both as the level starts and with every island bought. Whatever
 /// is set with a stall counts as the stall, and hides as it does.
@@ -550,6 +675,7 @@ class RoundAStall : public Layout, public testing::WithParamInterface<const char
 };
 
 TEST_P(RoundAStall, NothingHidesThePlayerNearIt) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   ForEachStall([&](const std::string& where, const Stall& stall) {
     int spots = 0;
     std::set<const Node*> told;  // Of each prop once.
@@ -674,16 +800,7 @@ class Offers : public Layout, public testing::WithParamInterface<const char*> {
     Start();
     Restart(GetParam());
     Step();
-    std::vector<std::pair<std::string, std::vector<Vec3>>> stages{{"as it starts", {}}};
-    for (const auto& island : Islands()) {
-      if (!island->IsUnlocked) stages.front().second.push_back(island->GetNode().Position());
-    }
-    for (const Sale& sale : Sales()) {
-      stages.emplace_back(
-          host::Format("with the island at ({}, {}) offered", sale.place.x, sale.place.z),
-          sale.locked);
-    }
-    for (const auto& [stage, locked] : stages) {
+    for (const auto& [stage, locked] : OfferStages()) {
       stageLocked = locked;
       EnterStage();
       visit(host::Format("{} {}", GetParam(), stage));
@@ -776,6 +893,7 @@ class Offers : public Layout, public testing::WithParamInterface<const char*> {
 };
 
 TEST_P(Offers, WorkAndWalksNeverPay) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   constexpr float kNear = 1.5F;
   ForEachStage([&](const std::string& stage) {
     // Every spot near a place of work.
@@ -871,6 +989,7 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
 }
 
 TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   ForEachStage([&](const std::string& stage) {
     std::vector<Vec3> places;
     for (const auto& record : World().Purchasers()) places.emplace_back(record->Position());
