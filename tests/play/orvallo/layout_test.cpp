@@ -10,6 +10,7 @@
 #include "game/travel/dock.h"
 #include "game/workers/silo.h"
 #include "game/world/extensions.h"
+#include "game/world/landing.h"
 #include "host/graphics/camera.h"
 #include "host/graphics/renderer.h"
 #include "host/graphics/skinned_renderer.h"
@@ -587,13 +588,14 @@ TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
     int south = std::numeric_limits<int>::max();
     int east = std::numeric_limits<int>::min();
     int north = std::numeric_limits<int>::min();
+    const int out = half / 2;  // Room for the landings beyond the bought islands.
     for (const auto& island : World().UnlockedIslands()) {
       const Vec3 middle = island->GetNode().Position() / kStep;
       const auto& [x, z] = middles.emplace_back(std::lround(middle.x), std::lround(middle.z));
-      west = std::min(west, x - half);
-      east = std::max(east, x + half);
-      south = std::min(south, z - half);
-      north = std::max(north, z + half);
+      west = std::min(west, x - half - out);
+      east = std::max(east, x + half + out);
+      south = std::min(south, z - half - out);
+      north = std::max(north, z + half + out);
     }
     const int width = east - west + 1;
     std::vector<Spot> ground(static_cast<std::size_t>(width * (north - south + 1)), kAway);
@@ -607,6 +609,17 @@ TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
       for (int x = x0 - half; x <= x0 + half; ++x) {
         for (int z = z0 - half; z <= z0 + half; ++z) {
           if (at(x, z) == kAway) at(x, z) = Fits(place(x, z)) ? kOpen : kBlocked;
+        }
+      }
+    }
+    // And the landings that they put out, as far as there is a floor.
+    for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
+      if (!landing->IsShown()) continue;
+      constexpr int kReach = 12;  // From the middle of the deck.
+      const Vec3 deck = landing->GetNode().ToWorld(host::kForward * 0.5F) / kStep;
+      for (int x = std::lround(deck.x) - kReach; x <= std::lround(deck.x) + kReach; ++x) {
+        for (int z = std::lround(deck.z) - kReach; z <= std::lround(deck.z) + kReach; ++z) {
+          if (at(x, z) == kAway && Stands(place(x, z))) at(x, z) = kOpen;
         }
       }
     }
