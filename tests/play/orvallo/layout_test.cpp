@@ -971,6 +971,24 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
         }
       }
     }
+    // Along each row of each field and off its end, either way, until held: as one who works it
+    // steps off toward the wall.
+    for (const auto& farm : All<Farm>()) {
+      std::set<float> rows;
+      for (const auto& soil : farm->GetNode().FindAllInChildren<Soil>()) {
+        rows.insert(soil->GetNode().Position().z);
+      }
+      const Vec3 middle = DoorOf(*farm);
+      for (const float z : rows) {
+        for (const float way : {1.0F, -1.0F}) {
+          const Vec3 start(middle.x, 0, z);
+          if (!Fits(start) || !mayMeet(start, start + host::kRight * (way * 8))) continue;
+          teleport(start);
+          Walk(host::Format("{}: along the row of {} at {}", stage, NameOf(farm->GetNode()), z),
+               {{[=] { return host::kRight * way; }, [] { return false; }}});
+        }
+      }
+    }
     // Along every wall of the bought islands, hugging it and half a unit off it, either way.
     const float inside = static_cast<float>(World().IslandSize()) / 2 - 0.65F;
     const Vec3 outwards[] = {host::kForward, -host::kRight, host::kRight, -host::kForward};
