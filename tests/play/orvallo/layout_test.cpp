@@ -1067,6 +1067,60 @@ TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
   });
 }
 
+/// However the player goes about buying, no island comes on the market where no landing leads to
+/// it: for each island, the ones that could be bought while every neighbour with a landing toward
+/// it is still locked never come to include one that would offer it.
+TEST_P(Offers, NoneComesOnTheMarketWithoutALanding) {
+  Start();
+  Restart(GetParam());
+  Step();
+  const auto islands = Islands();
+  const float half = static_cast<float>(World().IslandSize()) / 2;
+  const auto landsToward = [&](const Island& from, const Island& to) {
+    return std::ranges::any_of(
+        from.GetNode().FindAllInChildren<Landing>(host::Search::IncludeInactive),
+        [&](const auto& landing) {
+          const Node& node = landing->GetNode();
+          return node.IsActiveSelf() && host::Distance(node.ToWorld(host::kForward * half),
+                                                       to.GetNode().Position()) < half;
+        });
+  };
+  for (const auto& offered : islands) {
+    if (offered->IsUnlocked) continue;
+    const Vec3 place = offered->GetNode().Position();
+    std::set<const Island*> bought;
+    std::set<const Island*> kept;  // Locked, to see whether the others alone would offer it.
+    kept.insert(&*offered);
+    for (const auto& island : islands) {
+      if (island->IsUnlocked) bought.insert(&*island);
+      if (Borders(island->GetNode().Position(), place) && landsToward(*island, *offered)) {
+        kept.insert(&*island);
+      }
+    }
+    const auto offers = [&](const Island& island) {
+      const Island* waitsFor = island.Constraint() ? &*island.Constraint() : nullptr;
+      return (waitsFor == nullptr || bought.contains(waitsFor)) &&
+             std::ranges::any_of(bought, [&](const Island* each) {
+               return Borders(each->GetNode().Position(), island.GetNode().Position());
+             });
+    };
+    const bool reachedByLanding = std::ranges::any_of(
+        kept, [&](const Island* each) { return each != &*offered && bought.contains(each); });
+    for (bool more = !reachedByLanding; more;) {
+      more = false;
+      for (const auto& island : islands) {
+        if (!bought.contains(&*island) && !kept.contains(&*island) && offers(*island)) {
+          bought.insert(&*island);
+          more = true;
+        }
+      }
+    }
+    EXPECT_TRUE(reachedByLanding || !offers(*offered))
+        << GetParam() << ": " << offered->GetNode().Name()
+        << " can come on the market with no landing toward it";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Offers, testing::ValuesIn(kLevels),
                          [](const auto& level) { return std::string(level.param); });
 
