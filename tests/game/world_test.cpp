@@ -195,6 +195,45 @@ TEST_F(WorldTest, OnlyEdgesWithAChoiceAreReplaced) {
   EXPECT_THAT(TakeInfos(), ElementsAre("Replaced", "Replaced all tile"));
 }
 
+TEST_F(WorldTest, ALandingOpensItsWallWhileTheIslandBeyondIsOnOffer) {
+  const std::string props = R"({"name": "Landing", "position": [4, 0, 0], "rotation": 90,
+    "components": {"Landing": {"wall": "EastWall", "leftShoulder": "Left", "rightShoulder": "Right"}},
+    "children": [
+      {"name": "Left", "components": {"BoxCollider": {}}},
+      {"name": "Right", "components": {"BoxCollider": {}}},
+      {"name": "Deck", "components": {"BoxCollider": {"size": [1.5, 1, 2], "center": [0, -0.5, 1]}}}]},
+    {"name": "Unfinished", "components": {"Landing": {}}})";
+  Play({.islands = {
+            {.name = "Home", .props = props}, {"East", 1, 0, false}, {"West", -1, 0, false}}});
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("needs its island, its wall and both shoulders")));
+  World().SetCoin(0);
+  const auto& wall = At<host::BoxCollider>("World/Home/EastWall");
+  const auto& deck = NodeAt("World/Home/Landing/Deck");
+  EXPECT_FALSE(wall.IsEnabled());
+  EXPECT_TRUE(deck.IsActive());
+  EXPECT_TRUE(Near(At<host::BoxCollider>("World/Home/Landing/Left").Size(), {3.25F, 2, 0.2F}));
+
+  // Out through the gap onto the deck, but not through the wall beside it.
+  EXPECT_TRUE(WalkTo({4.8F, 0, 0}));
+  PutPlayerAt({0, 0, 2});
+  EXPECT_FALSE(WalkTo({4.8F, 0, 2}, 3));
+  EXPECT_LT(Player().GetNode().Position().x, 4);
+
+  // Laying out the world anew for another island shuts the wall, and the landing opens it again.
+  IslandAt("West").Activate();
+  RunFor(1.1F);
+  EXPECT_FALSE(wall.IsEnabled());
+  PutPlayerAt({0, 0, 0});
+  EXPECT_TRUE(WalkTo({4.8F, 0, 0}));
+
+  // Once the island beyond is bought, the landing has gone and so has the wall.
+  IslandAt("East").Activate();
+  RunFor(1.1F);
+  EXPECT_FALSE(deck.IsActive());
+  EXPECT_FALSE(wall.IsEnabled());
+}
+
 TEST_F(WorldTest, TheDebugButtonAddsAMillionUpToTheLimit) {
   Play({.widgets = R"({"name": "Cheat", "components": {
     "Rect": {"size": 80}, "VirtualButton": {"name": "One Million Coins"}}})"});

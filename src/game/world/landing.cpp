@@ -15,7 +15,8 @@ void Landing::OnStart() {
   island = GetNode().FindInParents<Island>();
   if (!island || !IslandManager::Instance() || !wall || !leftShoulder || !rightShoulder) {
     Show(false);
-    throw host::Failure(Path() + " needs its island, its wall and both shoulders");
+    SetEnabled(false);
+    throw host::Failure("needs its island, its wall and both shoulders");
   }
   OnAfterUpdate();
 }
