@@ -227,9 +227,12 @@ TEST_F(WorldTest, ALandingOpensItsWallWhileTheIslandBeyondIsOnOffer) {
   PutPlayerAt({0, 0, 0});
   EXPECT_TRUE(WalkTo({4.8F, 0, 0}));
 
-  // Once the island beyond is bought, the landing has gone and so has the wall.
+  // While the island beyond leaps into place the landing holds whoever stands on it, and once it
+  // has come down, the landing has gone and so has the wall.
   IslandAt("East").Activate();
-  RunFor(1.1F);
+  RunFor(0.5F);
+  EXPECT_TRUE(deck.IsActive());
+  RunFor(0.6F);
   EXPECT_FALSE(deck.IsActive());
   EXPECT_FALSE(wall.IsEnabled());
 }

@@ -33,16 +33,20 @@ void Landing::OnAfterUpdate() {
 void Landing::Prepare() {
   prepared = true;
   const auto manager = IslandManager::Instance();
-  const float reach = static_cast<float>(manager->IslandSize()) / 2;
-  const auto found = manager->GetCurrentIsland(GetNode().ToWorld(host::kForward * reach));
+  const host::Vec3 out = host::Normalized(GetNode().ToWorld(host::kForward) - GetNode().Position());
+  const host::Vec3 middle =
+      island->GetNode().Position() + out * static_cast<float>(manager->IslandSize());
+  const auto found = manager->GetCurrentIsland(middle);
   if (found && found != island) beyond = found;
+  // Where the island beyond rests: it leaps as it is bought, and the landing stays till it lands.
+  beyondPosition = host::RoundToInt(middle);
   FitShoulders();
 }
 
 bool Landing::IsWanted() const {
   const auto manager = IslandManager::Instance();
   return prepared && beyond && manager && island->IsUnlocked && !beyond->IsUnlocked &&
-         manager->HasPurchaserAt(beyond->GetPosition());
+         manager->HasPurchaserAt(beyondPosition);
 }
 
 void Landing::Show(bool show) {

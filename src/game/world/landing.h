@@ -33,6 +33,7 @@ class Landing final : public host::Component {
 
   host::Ref<Island> island;
   host::Ref<Island> beyond;
+  host::Vec3Int beyondPosition{0};
   bool prepared = false;
   bool shown = true;
 };
