@@ -30,13 +30,18 @@ void Landing::OnAfterUpdate() {
   if (shown) wall->SetEnabled(false);
 }
 
+std::optional<host::Vec3> Landing::Toward() const {
+  const Island* on = GetNode().FindInParents<Island>();
+  const auto manager = IslandManager::Instance();
+  if (on == nullptr || !manager) return std::nullopt;
+  const host::Vec3 out = host::Normalized(GetNode().ToWorld(host::kForward) - GetNode().Position());
+  return on->GetNode().Position() + out * static_cast<float>(manager->IslandSize());
+}
+
 void Landing::Prepare() {
   prepared = true;
-  const auto manager = IslandManager::Instance();
-  const host::Vec3 out = host::Normalized(GetNode().ToWorld(host::kForward) - GetNode().Position());
-  const host::Vec3 middle =
-      island->GetNode().Position() + out * static_cast<float>(manager->IslandSize());
-  const auto found = manager->GetCurrentIsland(middle);
+  const host::Vec3 middle = *Toward();
+  const auto found = IslandManager::Instance()->GetCurrentIsland(middle);
   if (found && found != island) beyond = found;
   // Where the island beyond rests: it leaps as it is bought, and the landing stays till it lands.
   beyondPosition = host::RoundToInt(middle);

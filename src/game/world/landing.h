@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/world/island.h"
 
 namespace Halvenmoor::Orvallo {
@@ -16,6 +18,10 @@ class Landing final : public host::Component {
   void Describe(host::Fields& fields) override;
 
   bool IsShown() const { return shown; }
+
+  /// The middle of the island that it faces, where that island rests. Empty when it stands on no
+  /// island.
+  std::optional<host::Vec3> Toward() const;
 
  private:
   void OnStart() override;

@@ -60,11 +60,10 @@ std::vector<Ref<host::Collider>> SolidsAt(const Vec3& point, float radius) {
 }
 
 Vec3 LandingToward(const Vec3& locked) {
-  const float half = static_cast<float>(World().IslandSize()) / 2;
   const auto distance = [&](const Ref<Landing>& landing) {
-    const Node& node = landing->GetNode();
-    const bool toward = host::Distance(node.ToWorld(host::kForward * half), locked) < half / 2;
-    return landing->IsShown() && toward ? DistanceTo(node.Position()) : 1e9F;
+    const auto toward = landing->Toward();
+    const bool faces = toward && host::Distance(*toward, locked) < 1;
+    return landing->IsShown() && faces ? DistanceTo(landing->GetNode().Position()) : 1e9F;
   };
   const auto landings = host::SceneRoot().FindAllInChildren<Landing>();
   if (landings.empty()) throw host::Failure("no landing at all");

@@ -214,30 +214,43 @@ class Layout : public ShippedGame {
     std::vector<Sale> sales;
     for (const auto& island : islands) {
       if (island->IsUnlocked) continue;
-      std::set<const Island*> bought;
-      for (const auto& other : islands) {
-        if (other->IsUnlocked) bought.insert(&*other);
-      }
-      for (bool more = true; more;) {
-        more = false;
-        for (const auto& other : islands) {
-          const Island* waitsFor = other->Constraint() ? &*other->Constraint() : nullptr;
-          const bool reached = std::ranges::any_of(bought, [&](const Island* each) {
-            return Borders(each->GetNode().Position(), other->GetNode().Position());
-          });
-          if (other != *island && !bought.contains(&*other) && reached &&
-              (waitsFor == nullptr || bought.contains(waitsFor))) {
-            bought.insert(&*other);
-            more = true;
-          }
-        }
-      }
+      const auto bought = BuyableWithout({&*island});
       Sale& sale = sales.emplace_back(Sale{island->GetNode().Position(), {}});
       for (const auto& other : islands) {
         if (!bought.contains(&*other)) sale.locked.push_back(other->GetNode().Position());
       }
     }
     return sales;
+  }
+
+  /// Whether the level puts the island on the market once these are bought: next to one of them,
+  /// and after the one that it waits for.
+  static bool WouldOffer(const Island& island, const std::set<const Island*>& bought) {
+    const Island* waitsFor = island.Constraint() ? &*island.Constraint() : nullptr;
+    return (waitsFor == nullptr || bought.contains(waitsFor)) &&
+           std::ranges::any_of(bought, [&](const Island* each) {
+             return Borders(each->GetNode().Position(), island.GetNode().Position());
+           });
+  }
+
+  /// All that the level starts with or lets the player buy, without buying any of `kept`: read
+  /// from the level as it starts, before any save.
+  static std::set<const Island*> BuyableWithout(const std::set<const Island*>& kept) {
+    const auto islands = Islands();
+    std::set<const Island*> bought;
+    for (const auto& island : islands) {
+      if (island->IsUnlocked) bought.insert(&*island);
+    }
+    for (bool more = true; more;) {
+      more = false;
+      for (const auto& island : islands) {
+        if (!bought.contains(&*island) && !kept.contains(&*island) && WouldOffer(*island, bought)) {
+          bought.insert(&*island);
+          more = true;
+        }
+      }
+    }
+    return bought;
   }
 
   /// The islands locked as the level starts, and then with each island offered in turn: read
@@ -302,17 +315,21 @@ class Layout : public ShippedGame {
   /// Where someone stands to be near a stall and all that is set with it.
   static constexpr float kNearStall = 3;
 
-  /// Spots a tenth of a unit apart on the unlocked ground, where the player fits, within `reach`
-  /// of the box.
+  /// Whether the player fits there, on the ground of an unlocked island.
+  static bool FitsAshore(const Vec3& spot) { return IsAshore(spot) && Fits(spot); }
+
+  /// Spots a tenth of a unit apart within `reach` of the box that pass `where`: by default, on the
+  /// unlocked ground where the player fits.
   template <class Visit>
-  static void ForEachSpotNear(const host::Bounds& box, float reach, const Visit& visit) {
+  static void ForEachSpotNear(const host::Bounds& box, float reach, const Visit& visit,
+                              bool (*where)(const Vec3&) = FitsAshore) {
     constexpr float kStep = 0.1F;
     const auto first = [&](float low) { return std::floor((low - reach) / kStep); };
     const auto last = [&](float high) { return std::ceil((high + reach) / kStep); };
     for (float x = first(box.min.x); x <= last(box.max.x); ++x) {
       for (float z = first(box.min.z); z <= last(box.max.z); ++z) {
         const Vec3 spot(x * kStep, 0, z * kStep);
-        if (DistanceFrom(box, spot) <= reach && IsAshore(spot) && Fits(spot)) visit(spot);
+        if (DistanceFrom(box, spot) <= reach && where(spot)) visit(spot);
       }
     }
   }
@@ -909,23 +926,20 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
   if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   constexpr float kNear = 1.5F;
   ForEachStage([&](const std::string& stage) {
-    // Every spot near a place of work.
+    // Every spot near a place of work where the player could stand, landings and all.
     for (const auto& [what, box] : Workplaces()) {
-      const auto first = [&](float low) { return std::floor((low - kNear) * 10); };
-      const auto last = [&](float high) { return std::ceil((high + kNear) * 10); };
-      bool told = false;
-      for (float x = first(box.min.x); x <= last(box.max.x) && !told; ++x) {
-        for (float z = first(box.min.z); z <= last(box.max.z) && !told; ++z) {
-          const Vec3 spot(x / 10, 0, z / 10);
-          if (DistanceFrom(box, spot) > kNear || !Stands(spot)) continue;
-          if (const auto offer = OfferTouched(spot)) {
+      bool told = false;  // Of the first spot only.
+      ForEachSpotNear(
+          box, kNear,
+          [&](const Vec3& spot) {
+            const auto offer = told ? nullptr : OfferTouched(spot);
+            if (!offer) return;
             ADD_FAILURE() << stage << ": the offer at (" << offer->GetNode().Position().x << ", "
                           << offer->GetNode().Position().z << ") takes coins from (" << spot.x
                           << ", " << spot.z << "), near " << what;
             told = true;
-          }
-        }
-      }
+          },
+          Stands);
     }
     const auto offers = host::SceneRoot().FindAllInChildren<Purchaser>();
     const auto mayMeet = [&](const Vec3& from, const Vec3& to) {
@@ -1075,47 +1089,28 @@ TEST_P(Offers, NoneComesOnTheMarketWithoutALanding) {
   Restart(GetParam());
   Step();
   const auto islands = Islands();
-  const float half = static_cast<float>(World().IslandSize()) / 2;
   const auto landsToward = [&](const Island& from, const Island& to) {
     return std::ranges::any_of(
         from.GetNode().FindAllInChildren<Landing>(host::Search::IncludeInactive),
         [&](const auto& landing) {
-          const Node& node = landing->GetNode();
-          return node.IsActiveSelf() && host::Distance(node.ToWorld(host::kForward * half),
-                                                       to.GetNode().Position()) < half;
+          const auto toward = landing->Toward();
+          return landing->GetNode().IsActiveSelf() && toward &&
+                 host::Distance(*toward, to.GetNode().Position()) < 1;
         });
   };
   for (const auto& offered : islands) {
     if (offered->IsUnlocked) continue;
     const Vec3 place = offered->GetNode().Position();
-    std::set<const Island*> bought;
-    std::set<const Island*> kept;  // Locked, to see whether the others alone would offer it.
-    kept.insert(&*offered);
+    std::set<const Island*> kept{&*offered};  // Locked, to see whether the others would offer it.
     for (const auto& island : islands) {
-      if (island->IsUnlocked) bought.insert(&*island);
       if (Borders(island->GetNode().Position(), place) && landsToward(*island, *offered)) {
         kept.insert(&*island);
       }
     }
-    const auto offers = [&](const Island& island) {
-      const Island* waitsFor = island.Constraint() ? &*island.Constraint() : nullptr;
-      return (waitsFor == nullptr || bought.contains(waitsFor)) &&
-             std::ranges::any_of(bought, [&](const Island* each) {
-               return Borders(each->GetNode().Position(), island.GetNode().Position());
-             });
-    };
+    const auto bought = BuyableWithout(kept);
     const bool reachedByLanding = std::ranges::any_of(
         kept, [&](const Island* each) { return each != &*offered && bought.contains(each); });
-    for (bool more = !reachedByLanding; more;) {
-      more = false;
-      for (const auto& island : islands) {
-        if (!bought.contains(&*island) && !kept.contains(&*island) && offers(*island)) {
-          bought.insert(&*island);
-          more = true;
-        }
-      }
-    }
-    EXPECT_TRUE(reachedByLanding || !offers(*offered))
+    EXPECT_TRUE(reachedByLanding || !WouldOffer(*offered, bought))
         << GetParam() << ": " << offered->GetNode().Name()
         << " can come on the market with no landing toward it";
   }
