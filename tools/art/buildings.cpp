@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "studio.h"
 #include "things.h"
@@ -142,13 +143,23 @@ Shape Pier(int planks) {
          posts.At(0, 0, length - 0.2F) + posts.At(0, 0, length * 0.4F);
 }
 
-/// A short landing out from a shore, railed on three sides, with its deck level with the grass.
+/// A pier out from a shore, railed on three sides, with its deck level with the grass. Its rails
+/// run a unit inland, and gold caps on its posts and a coin on its end say what it is for.
 Shape Landing() {
-  const Shape posts = Drum(0.09F, 2.2F, kDarkWood, 8).At(0.92F, -1.6F, 1.3F) +
-                      Drum(0.09F, 2.2F, kDarkWood, 8).At(0.92F, -1.6F, 0.05F);
-  return Box({1.9F, 0.12F, 0.38F}, kLightWood).Row(4, {0, 0, 0.43F}).At(0, -0.03F, 0.55F) +
-         (posts + Rod({0.92F, 0.5F, 0.05F}, {0.92F, 0.5F, 1.3F}, 0.045F, kDarkWood)).Paired() +
-         Rod({-0.92F, 0.5F, 1.3F}, {0.92F, 0.5F, 1.3F}, 0.045F, kDarkWood);
+  constexpr float kRail = 0.9F;
+  constexpr float kInland = -1;
+  constexpr float kEnd = 2.55F;
+  const Shape cap = Ball(0.11F, kGold, 8).At(0, 0.72F, 0);
+  const Shape inlandPost = Drum(0.1F, 0.7F, kDarkWood, 8) + cap;
+  const Shape post = Drum(0.1F, 2.3F, kDarkWood, 8).At(0, -1.6F, 0) + cap;
+  Shape side = inlandPost.At(kRail, 0, kInland) + post.At(kRail, 0, 0) + post.At(kRail, 0, 1.3F) +
+               post.At(kRail, 0, kEnd);
+  for (const auto& [height, radius] : {std::pair{0.55F, 0.045F}, std::pair{0.28F, 0.035F}}) {
+    side += Rod({kRail, height, kInland}, {kRail, height, kEnd}, radius, kDarkWood) +
+            Rod({0, height, kEnd}, {kRail, height, kEnd}, radius, kDarkWood);
+  }
+  return Box({1.7F, 0.12F, 0.38F}, kLightWood).Row(6, {0, 0, 0.43F}).At(0, -0.03F, 0.22F) +
+         side.Paired() + Coin(12).Scaled(1.4F).At(0, 0.95F, kEnd);
 }
 
 Shape Tower() {

@@ -6,10 +6,10 @@
 
 namespace Halvenmoor::Orvallo {
 
-/// A short landing from a shore out toward the unlock point of the island beyond: the one place
-/// from which that point takes coins, so that buying is done on purpose. It shows while its own
-/// island is bought and the one beyond is on offer or bouncing in. Meanwhile it stands in for the
-/// wall on its side, with a gap where it meets the shore.
+/// A pier from a shore out toward the unlock point of the island beyond: the one place from which
+/// that point takes coins, so that buying is done on purpose. It shows while its own island is
+/// bought and the one beyond is on offer or bouncing in. Meanwhile it stands in for the wall on its
+/// side, with a gap where it meets the shore.
 ///
 /// Its node lies on the wall's line with its z axis pointing out to sea. Its children are shown and
 /// hidden with it; two of them are sized to the wall on either side of the gap.

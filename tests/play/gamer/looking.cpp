@@ -69,7 +69,7 @@ Vec3 LandingToward(const Vec3& locked) {
   if (landings.empty()) throw host::Failure("no landing at all");
   const Ref<Landing> nearest = std::ranges::min(landings, {}, distance);
   if (distance(nearest) > 1e8F) throw host::Failure("no landing toward the island to buy");
-  return nearest->GetNode().ToWorld(host::kForward * 0.6F);
+  return nearest->GetNode().ToWorld(host::kForward * 2.0F);
 }
 
 std::shared_ptr<PurchaserData> CheapestIsland() {

@@ -539,7 +539,7 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
               const Node* prop = Hiding(place);
               if (prop && seen.insert(prop).second) report(level, *prop, place);
             },
-            /*beyond=*/2);
+            /*beyond=*/3);
       }
       EXPECT_GT(spots, 0) << level << ": nowhere to buy the island at (" << sale.place.x << ", "
                           << sale.place.z << ")";
@@ -605,7 +605,7 @@ TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
     int south = std::numeric_limits<int>::max();
     int east = std::numeric_limits<int>::min();
     int north = std::numeric_limits<int>::min();
-    const int out = half / 2;  // Room for the landings beyond the bought islands.
+    const int out = half * 3 / 4;  // Room for the landings beyond the bought islands.
     for (const auto& island : World().UnlockedIslands()) {
       const Vec3 middle = island->GetNode().Position() / kStep;
       const auto& [x, z] = middles.emplace_back(std::lround(middle.x), std::lround(middle.z));
@@ -632,8 +632,8 @@ TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
     // And the landings that they put out, as far as there is a floor.
     for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
       if (!landing->IsShown()) continue;
-      constexpr int kReach = 12;  // From the middle of the deck.
-      const Vec3 deck = landing->GetNode().ToWorld(host::kForward * 0.5F) / kStep;
+      constexpr int kReach = 15;  // From the middle of the deck.
+      const Vec3 deck = landing->GetNode().ToWorld(host::kForward * 1.2F) / kStep;
       for (int x = std::lround(deck.x) - kReach; x <= std::lround(deck.x) + kReach; ++x) {
         for (int z = std::lround(deck.z) - kReach; z <= std::lround(deck.z) + kReach; ++z) {
           if (at(x, z) == kAway && Stands(place(x, z))) at(x, z) = kOpen;
@@ -864,7 +864,8 @@ class Offers : public Layout, public testing::WithParamInterface<const char*> {
 
   /// Whether a walk that keeps within the box, and a little beside it, could come near the offer.
   static bool MayMeet(const host::Bounds& box, const Purchaser& offer) {
-    constexpr float kSlide = 2;  // How far a walk may slide along a wall out of its way.
+    // How far a walk may go out of its way: sliding along a wall, or out along a landing.
+    constexpr float kSlide = 4;
     return DistanceFrom(box, offer.GetNode().Position()) < ReachOf(offer) + kSlide;
   }
 
@@ -926,6 +927,22 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
   if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   constexpr float kNear = 1.5F;
   ForEachStage([&](const std::string& stage) {
+    // From where the level puts the player, straight on by each key, until held: at a wall or a
+    // prop, not out on a landing.
+    if (stage.ends_with("as it starts")) {
+      const Vec3 arrival = Here();
+      for (const Vec3& way : {host::kForward, -host::kRight, host::kRight, -host::kForward}) {
+        Player().Teleport(arrival);
+        worker.Wait(0.2F);
+        const std::string walk = host::Format(
+            "{}: from where the level puts the player, by the "
+            "key toward ({}, {})",
+            stage, way.x, way.z);
+        Walk(walk, {{[=] { return way; }, [] { return false; }}});
+        EXPECT_FALSE(SolidsAt(Here() + way * 0.05F, kPlayerRadius + 0.02F).empty())
+            << walk << " stops at (" << Here().x << ", " << Here().z << ") against nothing";
+      }
+    }
     // Every spot near a place of work where the player could stand, landings and all.
     for (const auto& [what, box] : Workplaces()) {
       bool told = false;  // Of the first spot only.
@@ -985,25 +1002,33 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
         }
       }
     }
-    // Along each row of each field and off its end, either way, until held: as one who works it
-    // steps off toward the wall.
+    // Along each row and each column of each field and off its end, either way, until held: as
+    // one who works it steps off toward the wall.
     for (const auto& farm : All<Farm>()) {
-      std::set<float> rows;
-      for (const auto& soil : farm->GetNode().FindAllInChildren<Soil>()) {
-        rows.insert(soil->GetNode().Position().z);
-      }
       const Vec3 middle = DoorOf(*farm);
-      for (const float z : rows) {
-        for (const float way : {1.0F, -1.0F}) {
-          const Vec3 start(middle.x, 0, z);
-          if (!Fits(start) || !mayMeet(start, start + host::kRight * (way * 8))) continue;
-          teleport(start);
-          Walk(host::Format("{}: along the row of {} at {}", stage, NameOf(farm->GetNode()), z),
-               {{[=] { return host::kRight * way; }, [] { return false; }}});
+      for (const int axis : {0, 2}) {
+        std::set<float> lines;
+        for (const auto& soil : farm->GetNode().FindAllInChildren<Soil>()) {
+          lines.insert(soil->GetNode().Position()[2 - axis]);
+        }
+        for (const float line : lines) {
+          for (const float sign : {1.0F, -1.0F}) {
+            Vec3 start = middle;
+            start[2 - axis] = line;
+            Vec3 way(0);
+            way[axis] = sign;
+            if (!Fits(start) || !mayMeet(start, start + way * 8.0F)) continue;
+            teleport(start);
+            Walk(host::Format("{}: along the {} of {} at {}", stage, axis == 0 ? "row" : "column",
+                              NameOf(farm->GetNode()), line),
+                 {{[=] { return way; }, [] { return false; }}});
+          }
         }
       }
     }
-    // Along every wall of the bought islands, hugging it and half a unit off it, either way.
+    // Along every wall of the bought islands, hugging it and half a unit off it, either way:
+    // pushed straight along it, and along it and into it, as with two keys held or a drag toward
+    // the wall.
     const float inside = static_cast<float>(World().IslandSize()) / 2 - 0.65F;
     const Vec3 outwards[] = {host::kForward, -host::kRight, host::kRight, -host::kForward};
     for (const auto& island : World().UnlockedIslands()) {
@@ -1018,14 +1043,21 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
             Vec3 start = middle + out * (inside - off) - along * (way * inside);
             const Vec3 end = middle + out * (inside - off) + along * (way * inside);
             if (!mayMeet(start, end)) continue;
-            while (!Fits(start) && glm::dot(end - start, along * way) > 0) {
+            // Past what stands in the corner, but not as far as the middle of the side, where a
+            // landing's rails stop the walk from the other corner.
+            while (!Fits(start) && glm::dot(start - middle, along * way) < -inside / 2) {
               start += along * (way * 0.1F);
             }
-            teleport(start);
-            Walk(host::Format("{}: along the wall of {} from ({}, {})", stage,
-                              island->GetNode().Name(), start.x, start.z),
-                 {{[=] { return along * way; },
-                   [=] { return glm::dot(Here() - end, along * way) > -0.05F; }}});
+            if (!Fits(start)) continue;
+            for (const float into : {0.0F, 11.0F, 22.5F, 33.75F, 45.0F}) {
+              const float angle = into * host::kPi / 180;
+              const Vec3 push = along * (way * std::cos(angle)) + out * std::sin(angle);
+              teleport(start);
+              Walk(host::Format("{}: along the wall of {} from ({}, {}), {} degrees into it", stage,
+                                island->GetNode().Name(), start.x, start.z, into),
+                   {{[=] { return push; },
+                     [=] { return glm::dot(Here() - end, along * way) > -0.05F; }}});
+            }
           }
         }
       }
@@ -1035,26 +1067,45 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
 
 TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
   if (!kSweeps) GTEST_SKIP() << "swept in the release build";
+  // How far out over the water one walks, past the line of the walls, before a coin goes.
+  constexpr float kOut = 1.5F;
   ForEachStage([&](const std::string& stage) {
     std::vector<Vec3> places;
     for (const auto& record : World().Purchasers()) places.emplace_back(record->Position());
     for (const Vec3& place : places) {
       const std::string offer = host::Format("{}: the offer at ({}, {})", stage, place.x, place.z);
-      // Nowhere on the islands around, up to their walls, takes coins.
-      std::vector<Vec3> starts;
+      // Nowhere on the islands around, nor so near their shores, takes coins.
       for (const auto& island : World().UnlockedIslands()) {
-        const Vec3 middle = island->GetNode().Position();
-        if (!Borders(middle, place)) continue;
+        if (!Borders(island->GetNode().Position(), place)) continue;
         int taking = 0;
-        ForEachSpotOn(*island, [&](const Vec3& spot) { taking += OfferTouched(spot) ? 1 : 0; });
-        EXPECT_EQ(taking, 0) << offer << " takes coins on " << island->GetNode().Name();
-        const Vec3 side = host::Normalized(glm::cross(place - middle, host::kUp));
-        for (const float aside : {0.0F, 1.5F, -1.5F}) starts.push_back(middle + side * aside);
+        ForEachSpotOn(
+            *island, [&](const Vec3& spot) { taking += OfferTouched(spot) ? 1 : 0; },
+            /*beyond=*/0.65F + kOut);
+        EXPECT_EQ(taking, 0) << offer << " takes coins within " << kOut << " of the shore of "
+                             << island->GetNode().Name();
       }
-      // From the middle of an island beside it, or a step and a half to one side, toward the coin.
-      bool bought = false;
+      // From the middle of each island that puts a landing out toward it, and a step and a half to
+      // either side of it: every walk toward the coin pays it all, the first time.
+      std::vector<Vec3> starts;
+      for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
+        const auto toward = landing->Toward();
+        if (!landing->IsShown() || !toward || host::Distance(*toward, place) > 1) continue;
+        const Island& island = *landing->GetNode().FindInParents<Island>();
+        const Vec3 middle = island.GetNode().Position();
+        const Vec3 side = host::Normalized(glm::cross(place - middle, host::kUp));
+        starts.push_back(middle);
+        // A bridge has no room to either side.
+        if (island.IsBridge) continue;
+        for (const float aside : {1.5F, -1.5F}) starts.push_back(middle + side * aside);
+      }
+      EXPECT_FALSE(starts.empty()) << offer << " has no landing toward it";
       for (const Vec3& start : starts) {
-        if (bought || !Fits(start)) continue;
+        const std::string walk = offer + host::Format(" from ({}, {})", start.x, start.z);
+        EnterStage();
+        if (!Fits(start)) {
+          ADD_FAILURE() << walk << ": there is no room to stand there";
+          continue;
+        }
         const auto record = *std::ranges::find(World().Purchasers(), host::Vec3Int(place),
                                                &PurchaserData::Position);
         World().SetCoin(record->Price);
@@ -1064,19 +1115,17 @@ TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
         const auto paying = [&] {
           if (record->Price > 0 && World().Coin() == record->Price) return false;
           if (const Node* prop = Hiding({"", Here(), nullptr}); prop && seen) {
-            ADD_FAILURE() << offer << ": " << prop->Name() << " in " << NameOf(*prop)
+            ADD_FAILURE() << walk << ": " << prop->Name() << " in " << NameOf(*prop)
                           << " hides the buyer at (" << Here().x << ", " << Here().z << ")";
             seen = false;
           }
           return record->Price == 0;
         };
-        Walk(offer + host::Format(" from ({}, {})", start.x, start.z),
-             {{[&] { return place - Here(); }, paying}}, /*watch=*/false);
+        Walk(walk, {{[&] { return place - Here(); }, paying}}, /*watch=*/false);
         // Standing there pays on until all is paid.
-        bought = RunUntil([&] { return record->Price == 0; }, 5);
+        EXPECT_TRUE(RunUntil([&] { return record->Price == 0; }, 5))
+            << walk << " stops short at (" << Here().x << ", " << Here().z << ")";
       }
-      EXPECT_TRUE(bought) << offer << " is bought by no walk toward its coin";
-      if (bought) EnterStage();
     }
   });
 }

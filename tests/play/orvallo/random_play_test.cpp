@@ -1,4 +1,5 @@
 #include "game/save/save_system.h"
+#include "game/world/landing.h"
 #include "shipped_game.h"
 #include "support/controls.h"
 #include "support/mishaps.h"
@@ -42,9 +43,19 @@ class RandomPlay : public ShippedGame {
     played_ += seconds;
     if (!InLevel()) return;
     const auto island = World().GetCurrentIsland(Here());
-    ASSERT_TRUE(island && island->IsUnlocked && std::abs(Here().y) < 0.5F)
+    ASSERT_TRUE(((island && island->IsUnlocked) || OnALanding(Here())) && std::abs(Here().y) < 0.5F)
         << "off the land at " << Here().x << ", " << Here().y << ", " << Here().z;
     ASSERT_GE(World().Coin(), 0);
+  }
+
+  /// Out on the deck of a landing that is shown, over the water of the island on offer.
+  static bool OnALanding(const Vec3& point) {
+    return std::ranges::any_of(host::SceneRoot().FindAllInChildren<Landing>(), [&](const auto& at) {
+      const auto& deck = at->GetNode().FindChild("Deck")->template Get<host::BoxCollider>();
+      const Vec3 off = deck.GetNode().ToLocal(point) - deck.Center();
+      return at->IsShown() && std::abs(off.x) <= deck.Size().x / 2 &&
+             std::abs(off.z) <= deck.Size().z / 2;
+    });
   }
 
   /// Toward some trigger nearby.
