@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/window.h"
 #include "game/player/player_controller.h"
@@ -13,6 +14,7 @@
 #include "game/types.h"
 #include "game/workers/silo.h"
 #include "game/world/island_manager.h"
+#include "game/world/landing.h"
 #include "host/graphics/camera.h"
 #include "host/input/input.h"
 #include "host/runtime.h"
@@ -46,22 +48,45 @@ void OpenBuiltUp(host::Runtime& runtime, std::size_t lockedIslands) {
   runtime.Open(kLevel);
 }
 
+/// The arrow key that walks the player most nearly along `direction`: they go east, west, north
+/// and south.
+Key ArrowAlong(const host::Vec3& direction) {
+  if (std::abs(direction.x) > std::abs(direction.z)) {
+    return direction.x > 0 ? Key::Right : Key::Left;
+  }
+  return direction.z > 0 ? Key::Up : Key::Down;
+}
+
+/// A landing that is out toward the island on offer at `offer`.
+const Landing& LandingToward(const host::Vec3& offer) {
+  for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
+    const auto toward = landing->Toward();
+    if (landing->IsShown() && toward && host::Distance(*toward, offer) < 1) return *landing;
+  }
+  throw host::Failure("no landing is out toward the last island");
+}
+
 /// The longest frame from the end of the opening fade until the last island is bought and built.
+/// The player buys it by walking out on the landing toward it, from a little inland.
 double WorstFrame() {
   host::Runtime runtime(GameEnvironment(), GameTypes());
   OpenBuiltUp(runtime, 1);
   RunFor(runtime, 2);
   double worst = 0;
-  const auto watch = [&](int frames) {
-    while (frames-- > 0) worst = std::max(worst, SecondsOf([&] { runtime.Step(kFrame); }));
-  };
-  watch(50 * 60);
+  const auto step = [&] { worst = std::max(worst, SecondsOf([&] { runtime.Step(kFrame); })); };
+  for (int frame = 50 * 60; frame > 0; --frame) step();
 
   const auto& offers = IslandManager::Instance()->Purchasers();
-  const host::Vec3 westShore = host::Vec3(offers.at(0)->Position()) - host::kRight * 4.8F;
-  host::FindInScene<PlayerController>()->Teleport(westShore);
-  watch(30 * 60);
-  if (!offers.empty()) throw host::Failure("the last island was not bought");
+  const host::Node& landing = LandingToward(host::Vec3(offers.at(0)->Position())).GetNode();
+  const host::Vec3 out = host::Normalized(landing.ToWorld(host::kForward) - landing.Position());
+  host::FindInScene<PlayerController>()->Teleport(landing.Position() - out * 2.5F);
+  const Key key = ArrowAlong(out);
+  host::input::SetKey(key, true);
+  int frame = 30 * 60;
+  for (; frame > 0 && !offers.empty(); --frame) step();
+  host::input::SetKey(key, false);
+  if (!offers.empty()) throw host::Failure("the last island was not bought from its landing");
+  for (; frame > 0; --frame) step();
   return worst;
 }
 
