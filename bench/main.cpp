@@ -69,11 +69,20 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
   setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/0);
 
-  bench::Report report;
-  bench::MeasureStartUp(report);  // First, since a child's peak memory starts at its parent's.
-  bench::MeasureHost(report);
-  bench::MeasureLevel(report);
-  bench::MeasureDrawing(report);
-  report.WriteJson(argv[1]);
+  // A figure that misses its aim is marked in the table, and only a failure to measure one fails.
+  int status = EXIT_SUCCESS;
+  try {
+    bench::Report report;
+    // First, since a child's peak memory starts at its parent's.
+    bench::MeasureStartUp(report);
+    bench::MeasureHost(report);
+    bench::MeasureLevel(report);
+    bench::MeasureDrawing(report);
+    report.WriteJson(argv[1]);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "bench: %s\n", failure.what());
+    status = EXIT_FAILURE;
+  }
   std::filesystem::remove_all(bench::ScratchPath());
+  return status;
 }
