@@ -68,13 +68,13 @@ const Landing& LandingToward(const host::Vec3& offer) {
 
 /// The longest frame from the end of the opening fade until the last island is bought and built.
 /// The player buys it by walking out on the landing toward it, from a little inland.
-double WorstFrame() {
+double WorstFrame(bool brief) {
   host::Runtime runtime(GameEnvironment(), GameTypes());
   OpenBuiltUp(runtime, 1);
   RunFor(runtime, 2);
   double worst = 0;
   const auto step = [&] { worst = std::max(worst, SecondsOf([&] { runtime.Step(kFrame); })); };
-  for (int frame = 50 * 60; frame > 0; --frame) step();
+  for (int frame = (brief ? 5 : 50) * 60; frame > 0; --frame) step();
 
   const auto& offers = IslandManager::Instance()->Purchasers();
   const host::Node& landing = LandingToward(host::Vec3(offers.at(0)->Position())).GetNode();
@@ -133,23 +133,22 @@ Cost RunProgram(std::vector<std::string> words) {
 
 }  // namespace
 
-void MeasureLevel(Report& report) {
+void MeasureLevel(Report& report, bool brief) {
   {
-    constexpr float kSeconds = 300;
+    const float seconds = brief ? 10 : 300;
     host::Runtime runtime(GameEnvironment(), GameTypes());
     OpenBuiltUp(runtime, 0);
-    RunFor(runtime, 20);
-    const double taken = SecondsOf([&] { RunFor(runtime, kSeconds); });
-    report.Add({.name = "level03_speed",
-                .value = kSeconds / taken,
-                .unit = "x real time",
-                .atLeast = 100});
+    RunFor(runtime, brief ? 2 : 20);
+    const double taken = SecondsOf([&] { RunFor(runtime, seconds); });
+    report.Add(
+        {.name = "level03_speed", .value = seconds / taken, .unit = "x real time", .atLeast = 100});
   }
-  report.Add({"level03_worst_frame", std::min(WorstFrame(), WorstFrame()) * 1e3, "ms", 10});
+  const double worst = brief ? WorstFrame(true) : std::min(WorstFrame(false), WorstFrame(false));
+  report.Add({"level03_worst_frame", worst * 1e3, "ms", 10});
   report.Add({"walking_allocations", static_cast<double>(AllocationsWhileWalking()), "", 0});
 }
 
-void MeasureDrawing(Report& report) {
+void MeasureDrawing(Report& report, bool brief) {
   desktop::Window window({.title = "Benchmark", .hidden = true});
   host::Runtime runtime(GameEnvironment(), GameTypes());
   window.ReportSize();
@@ -162,7 +161,7 @@ void MeasureDrawing(Report& report) {
     host::LiveCamera()->follow = island->GetNode();
     RunFor(runtime, 2);
     double best = 1;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = brief ? 2 : 8; round > 0; --round) {
       desktop::DrawCounts counts;
       const double seconds = SecondsOf([&] {
         runtime.Step(kFrame, [&] { counts = window.Draw(); });
@@ -178,9 +177,9 @@ void MeasureDrawing(Report& report) {
   report.Add({"busiest_view_frame", slowest * 1e3, "ms", 17});
 }
 
-void MeasureStartUp(Report& report) {
+void MeasureStartUp(Report& report, bool brief) {
   double best = 1e9;
-  for (int round = 0; round < 3; ++round) {
+  for (int round = brief ? 1 : 3; round > 0; --round) {
     best = std::min(best, RunProgram({"--frames", "1"}).seconds);
   }
   report.Add({"start_to_first_frame", best, "s", 0.5});
