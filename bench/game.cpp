@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/window.h"
 #include "game/player/player_controller.h"
@@ -13,6 +14,7 @@
 #include "game/types.h"
 #include "game/workers/silo.h"
 #include "game/world/island_manager.h"
+#include "game/world/landing.h"
 #include "host/graphics/camera.h"
 #include "host/input/input.h"
 #include "host/runtime.h"
@@ -46,22 +48,45 @@ void OpenBuiltUp(host::Runtime& runtime, std::size_t lockedIslands) {
   runtime.Open(kLevel);
 }
 
+/// The arrow key that walks the player most nearly along `direction`: they go east, west, north
+/// and south.
+Key ArrowAlong(const host::Vec3& direction) {
+  if (std::abs(direction.x) > std::abs(direction.z)) {
+    return direction.x > 0 ? Key::Right : Key::Left;
+  }
+  return direction.z > 0 ? Key::Up : Key::Down;
+}
+
+/// A landing that is out toward the island on offer at `offer`.
+const Landing& LandingToward(const host::Vec3& offer) {
+  for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
+    const auto toward = landing->Toward();
+    if (landing->IsShown() && toward && host::Distance(*toward, offer) < 1) return *landing;
+  }
+  throw host::Failure("no landing is out toward the last island");
+}
+
 /// The longest frame from the end of the opening fade until the last island is bought and built.
-double WorstFrame() {
+/// The player buys it by walking out on the landing toward it, from a little inland.
+double WorstFrame(bool brief) {
   host::Runtime runtime(GameEnvironment(), GameTypes());
   OpenBuiltUp(runtime, 1);
   RunFor(runtime, 2);
   double worst = 0;
-  const auto watch = [&](int frames) {
-    while (frames-- > 0) worst = std::max(worst, SecondsOf([&] { runtime.Step(kFrame); }));
-  };
-  watch(50 * 60);
+  const auto step = [&] { worst = std::max(worst, SecondsOf([&] { runtime.Step(kFrame); })); };
+  for (int frame = (brief ? 5 : 50) * 60; frame > 0; --frame) step();
 
   const auto& offers = IslandManager::Instance()->Purchasers();
-  const host::Vec3 westShore = host::Vec3(offers.at(0)->Position()) - host::kRight * 4.8F;
-  host::FindInScene<PlayerController>()->Teleport(westShore);
-  watch(30 * 60);
-  if (!offers.empty()) throw host::Failure("the last island was not bought");
+  const host::Node& landing = LandingToward(host::Vec3(offers.at(0)->Position())).GetNode();
+  const host::Vec3 out = host::Normalized(landing.ToWorld(host::kForward) - landing.Position());
+  host::FindInScene<PlayerController>()->Teleport(landing.Position() - out * 2.5F);
+  const Key key = ArrowAlong(out);
+  host::input::SetKey(key, true);
+  int frame = 30 * 60;
+  for (; frame > 0 && !offers.empty(); --frame) step();
+  host::input::SetKey(key, false);
+  if (!offers.empty()) throw host::Failure("the last island was not bought from its landing");
+  for (; frame > 0; --frame) step();
   return worst;
 }
 
@@ -108,23 +133,22 @@ Cost RunProgram(std::vector<std::string> words) {
 
 }  // namespace
 
-void MeasureLevel(Report& report) {
+void MeasureLevel(Report& report, bool brief) {
   {
-    constexpr float kSeconds = 300;
+    const float seconds = brief ? 10 : 300;
     host::Runtime runtime(GameEnvironment(), GameTypes());
     OpenBuiltUp(runtime, 0);
-    RunFor(runtime, 20);
-    const double taken = SecondsOf([&] { RunFor(runtime, kSeconds); });
-    report.Add({.name = "level03_speed",
-                .value = kSeconds / taken,
-                .unit = "x real time",
-                .atLeast = 100});
+    RunFor(runtime, brief ? 2 : 20);
+    const double taken = SecondsOf([&] { RunFor(runtime, seconds); });
+    report.Add(
+        {.name = "level03_speed", .value = seconds / taken, .unit = "x real time", .atLeast = 100});
   }
-  report.Add({"level03_worst_frame", std::min(WorstFrame(), WorstFrame()) * 1e3, "ms", 10});
+  const double worst = brief ? WorstFrame(true) : std::min(WorstFrame(false), WorstFrame(false));
+  report.Add({"level03_worst_frame", worst * 1e3, "ms", 10});
   report.Add({"walking_allocations", static_cast<double>(AllocationsWhileWalking()), "", 0});
 }
 
-void MeasureDrawing(Report& report) {
+void MeasureDrawing(Report& report, bool brief) {
   desktop::Window window({.title = "Benchmark", .hidden = true});
   host::Runtime runtime(GameEnvironment(), GameTypes());
   window.ReportSize();
@@ -137,7 +161,7 @@ void MeasureDrawing(Report& report) {
     host::LiveCamera()->follow = island->GetNode();
     RunFor(runtime, 2);
     double best = 1;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = brief ? 2 : 8; round > 0; --round) {
       desktop::DrawCounts counts;
       const double seconds = SecondsOf([&] {
         runtime.Step(kFrame, [&] { counts = window.Draw(); });
@@ -153,9 +177,9 @@ void MeasureDrawing(Report& report) {
   report.Add({"busiest_view_frame", slowest * 1e3, "ms", 17});
 }
 
-void MeasureStartUp(Report& report) {
+void MeasureStartUp(Report& report, bool brief) {
   double best = 1e9;
-  for (int round = 0; round < 3; ++round) {
+  for (int round = brief ? 1 : 3; round > 0; --round) {
     best = std::min(best, RunProgram({"--frames", "1"}).seconds);
   }
   report.Add({"start_to_first_frame", best, "s", 0.5});

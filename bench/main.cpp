@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "host/storage/files.h"
 #include "report.h"
@@ -62,18 +64,32 @@ host::Environment GameEnvironment() {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: bench FILE.json\n", stderr);
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  const bool brief = !words.empty() && words[0] == "--short";
+  if (words.size() != (brief ? 2U : 1U)) {
+    std::fputs(
+        "usage: bench [--short] FILE.json\n"
+        "  --short  measures each figure once, briefly: a check that all of it still runs\n",
+        stderr);
     return EXIT_FAILURE;
   }
   setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
   setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/0);
 
-  bench::Report report;
-  bench::MeasureStartUp(report);  // First, since a child's peak memory starts at its parent's.
-  bench::MeasureHost(report);
-  bench::MeasureLevel(report);
-  bench::MeasureDrawing(report);
-  report.WriteJson(argv[1]);
+  // A figure that misses its aim is marked in the table, and only a failure to measure one fails.
+  int status = EXIT_SUCCESS;
+  try {
+    bench::Report report;
+    // First, since a child's peak memory starts at its parent's.
+    bench::MeasureStartUp(report, brief);
+    bench::MeasureHost(report, brief);
+    bench::MeasureLevel(report, brief);
+    bench::MeasureDrawing(report, brief);
+    report.WriteJson(words.back());
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "bench: %s\n", failure.what());
+    status = EXIT_FAILURE;
+  }
   std::filesystem::remove_all(bench::ScratchPath());
+  return status;
 }

@@ -45,10 +45,12 @@ host::Environment GameEnvironment();
 
 inline constexpr float kFrame = 1.0F / 60;
 
-void MeasureHost(Report& report);
-void MeasureLevel(Report& report);
-void MeasureDrawing(Report& report);
-void MeasureStartUp(Report& report);
+// Each adds its figures. `brief` measures each once, in few rounds, and as briefly as still takes
+// every path: enough to show that the benchmarks run, though not to trust their figures.
+void MeasureHost(Report& report, bool brief);
+void MeasureLevel(Report& report, bool brief);
+void MeasureDrawing(Report& report, bool brief);
+void MeasureStartUp(Report& report, bool brief);
 
 /// How often `new` has been called.
 std::size_t Allocations();
