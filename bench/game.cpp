@@ -67,7 +67,7 @@ const Landing& LandingToward(const host::Vec3& offer) {
 }
 
 /// The longest frame from the end of the opening fade until the last island is bought and built.
-/// The player buys it by walking out on the landing toward it, from a little inland.
+/// The player buys it by walking from the middle of an island beside it out along the landing.
 double WorstFrame(bool brief) {
   host::Runtime runtime(GameEnvironment(), GameTypes());
   OpenBuiltUp(runtime, 1);
@@ -79,7 +79,8 @@ double WorstFrame(bool brief) {
   const auto& offers = IslandManager::Instance()->Purchasers();
   const host::Node& landing = LandingToward(host::Vec3(offers.at(0)->Position())).GetNode();
   const host::Vec3 out = host::Normalized(landing.ToWorld(host::kForward) - landing.Position());
-  host::FindInScene<PlayerController>()->Teleport(landing.Position() - out * 2.5F);
+  host::FindInScene<PlayerController>()->Teleport(
+      landing.FindInParents<Island>()->GetNode().Position());
   const Key key = ArrowAlong(out);
   host::input::SetKey(key, true);
   int frame = 30 * 60;
