@@ -926,6 +926,7 @@ class Offers : public Layout, public testing::WithParamInterface<const char*> {
 TEST_P(Offers, WorkAndWalksNeverPay) {
   if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   constexpr float kNear = 1.5F;
+  std::set<std::string> hugged;  // The landings walked round.
   ForEachStage([&](const std::string& stage) {
     // From where the level puts the player, straight on by each key, until held: at a wall or a
     // prop, not out on a landing.
@@ -1057,6 +1058,41 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
                                 island->GetNode().Name(), start.x, start.z, into),
                    {{[=] { return push; },
                      [=] { return glm::dot(Here() - end, along * way) > -0.05F; }}});
+            }
+          }
+        }
+      }
+    }
+    // Round whatever stands inland of a landing, hugging it with two keys held: from spots half a
+    // unit apart where the player stands against it, pushed into it and along it, either way,
+    // until held. The landing's own rails are not among them: from their ends one turns toward
+    // the coin. Each landing once, as it is first shown.
+    const Vec3 keys[] = {host::kForward, -host::kRight, host::kRight, -host::kForward};
+    for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
+      const Node& at = landing->GetNode();
+      if (!landing->IsShown() || !hugged.insert(NameOf(at) + "/" + at.Name()).second) continue;
+      const Vec3 out = host::Normalized(Vector3Extensions::Flatten(at.ToWorld(host::kForward)) -
+                                        Vector3Extensions::Flatten(at.Position()));
+      const Vec3 across(out.z, 0, -out.x);
+      const auto against = [&](const Vec3& spot, const Vec3& key) {
+        return std::ranges::any_of(SolidsAt(spot + key * 0.06F), [&](const auto& solid) {
+          return !IsWithin(solid->GetNode(), at);
+        });
+      };
+      for (float side = -3.5F; side <= 3.5F; side += 0.5F) {
+        for (float inland = 0.5F; inland <= 3.5F; inland += 0.5F) {
+          const Vec3 start =
+              Vector3Extensions::Flatten(at.Position()) - out * inland + across * side;
+          if (!FitsAshore(start)) continue;
+          for (const Vec3& key : keys) {
+            if (!against(start, key)) continue;
+            for (const float way : {1.0F, -1.0F}) {
+              const Vec3 push = host::Normalized(key + Vec3(key.z, 0, -key.x) * way);
+              teleport(start);
+              Walk(host::Format("{}: round what stands by the landing of {} from ({}, {}), toward "
+                                "({}, {})",
+                                stage, NameOf(at), start.x, start.z, push.x, push.z),
+                   {{[=] { return push; }, [] { return false; }}});
             }
           }
         }
