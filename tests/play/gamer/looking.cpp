@@ -5,7 +5,6 @@
 #include "game/ui/ui_manager.h"
 #include "game/workers/farmer.h"
 #include "game/world/extensions.h"
-#include "game/world/landing.h"
 #include "host/physics/queries.h"
 #include "support/controls.h"
 
@@ -59,16 +58,21 @@ std::vector<Ref<host::Collider>> SolidsAt(const Vec3& point, float radius) {
   return solids;
 }
 
-Vec3 LandingToward(const Vec3& locked) {
-  const auto distance = [&](const Ref<Landing>& landing) {
+std::vector<Ref<Landing>> LandingsToward(const Vec3& locked) {
+  auto landings = host::SceneRoot().FindAllInChildren<Landing>();
+  std::erase_if(landings, [&](const Ref<Landing>& landing) {
     const auto toward = landing->Toward();
-    const bool faces = toward && host::Distance(*toward, locked) < 1;
-    return landing->IsShown() && faces ? DistanceTo(landing->GetNode().Position()) : 1e9F;
-  };
-  const auto landings = host::SceneRoot().FindAllInChildren<Landing>();
-  if (landings.empty()) throw host::Failure("no landing at all");
-  const Ref<Landing> nearest = std::ranges::min(landings, {}, distance);
-  if (distance(nearest) > 1e8F) throw host::Failure("no landing toward the island to buy");
+    return !landing->IsShown() || !toward || host::Distance(*toward, locked) >= 1;
+  });
+  return landings;
+}
+
+Vec3 LandingToward(const Vec3& locked) {
+  const auto landings = LandingsToward(locked);
+  if (landings.empty()) throw host::Failure("no landing toward the island to buy");
+  const Ref<Landing> nearest = std::ranges::min(landings, {}, [](const Ref<Landing>& landing) {
+    return DistanceTo(landing->GetNode().Position());
+  });
   return nearest->GetNode().ToWorld(host::kForward * 2.0F);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/player/player_controller.h"
 #include "game/world/island_manager.h"
+#include "game/world/landing.h"
 #include "host/physics/colliders.h"
 
 namespace Halvenmoor::Orvallo {
@@ -74,6 +75,9 @@ Ref<Prop> Nearest() {
       props, {}, [](const auto& prop) { return DistanceTo(prop->GetNode().Position()); });
   return nearest != props.end() ? *nearest : nullptr;
 }
+
+/// The landings that are out toward a locked island.
+std::vector<Ref<Landing>> LandingsToward(const Vec3& locked);
 
 /// The far end of the nearest landing out toward a locked island, where one stands to buy it.
 /// Throws when there is none.

@@ -34,6 +34,10 @@ constexpr bool kSweeps = false;
 /// Where the follow camera stands, from the player.
 const Vec3 kCameraOffset(0, 15.6F, -15.2F);
 
+/// Outward to each side of an island, in the order of the sides: north, west, east, south. They
+/// are the four directions of the keys.
+const Vec3 kSides[] = {host::kForward, -host::kRight, host::kRight, -host::kForward};
+
 /// Whether one of these places is that one.
 bool IsAmong(const std::vector<Vec3>& places, const Vec3& place) {
   return std::ranges::any_of(places,
@@ -139,8 +143,6 @@ std::vector<Place> PlacesToStand() {
   for (const auto& silo : All<Silo>()) {
     add("the silo", silo->GetNode().Position() - host::kForward * 2.5F, *silo);
   }
-  // In the order of the sides: north, west, east, south.
-  const Vec3 ways[] = {host::kForward, -host::kRight, host::kRight, -host::kForward};
   for (const auto& island : World().UnlockedIslands()) {
     const Vec3 middle = island->GetNode().Position();
     const auto roads = World().CheckRoads(island->GetPosition());
@@ -149,10 +151,11 @@ std::vector<Place> PlacesToStand() {
     for (std::size_t side = 0; side < roads.size(); ++side) {
       const bool road = island->HasRoad && roads[side];
       if (road || (island->IsBridge && neighbours[side].present)) {
-        for (const float along : {1.5F, 3.5F}) add("the way", middle + ways[side] * along, *island);
+        for (const float along : {1.5F, 3.5F})
+          add("the way", middle + kSides[side] * along, *island);
       }
       // Where one stands to buy the island beyond, or crosses to it.
-      if (neighbours[side].present) add("the shore", middle + ways[side] * 3.3F, *island);
+      if (neighbours[side].present) add("the shore", middle + kSides[side] * 3.3F, *island);
     }
   }
   return places;
@@ -932,13 +935,12 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
     // prop, not out on a landing.
     if (stage.ends_with("as it starts")) {
       const Vec3 arrival = Here();
-      for (const Vec3& way : {host::kForward, -host::kRight, host::kRight, -host::kForward}) {
+      for (const Vec3& way : kSides) {
         Player().Teleport(arrival);
         worker.Wait(0.2F);
-        const std::string walk = host::Format(
-            "{}: from where the level puts the player, by the "
-            "key toward ({}, {})",
-            stage, way.x, way.z);
+        const std::string walk =
+            host::Format("{}: from where the level puts the player, by the key toward ({}, {})",
+                         stage, way.x, way.z);
         Walk(walk, {{[=] { return way; }, [] { return false; }}});
         EXPECT_FALSE(SolidsAt(Here() + way * 0.05F, kPlayerRadius + 0.02F).empty())
             << walk << " stops at (" << Here().x << ", " << Here().z << ") against nothing";
@@ -1031,10 +1033,9 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
     // pushed straight along it, and along it and into it, as with two keys held or a drag toward
     // the wall.
     const float inside = static_cast<float>(World().IslandSize()) / 2 - 0.65F;
-    const Vec3 outwards[] = {host::kForward, -host::kRight, host::kRight, -host::kForward};
     for (const auto& island : World().UnlockedIslands()) {
       const Vec3 middle = island->GetNode().Position();
-      for (const Vec3& out : outwards) {
+      for (const Vec3& out : kSides) {
         const auto beyond =
             World().GetCurrentIsland(middle + out * static_cast<float>(World().IslandSize()));
         if (beyond && beyond->IsUnlocked) continue;
@@ -1067,7 +1068,6 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
     // unit apart where the player stands against it, pushed into it and along it, either way,
     // until held. The landing's own rails are not among them: from their ends one turns toward
     // the coin. Each landing once, as it is first shown.
-    const Vec3 keys[] = {host::kForward, -host::kRight, host::kRight, -host::kForward};
     for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
       const Node& at = landing->GetNode();
       if (!landing->IsShown() || !hugged.insert(NameOf(at) + "/" + at.Name()).second) continue;
@@ -1084,7 +1084,7 @@ TEST_P(Offers, WorkAndWalksNeverPay) {
           const Vec3 start =
               Vector3Extensions::Flatten(at.Position()) - out * inland + across * side;
           if (!FitsAshore(start)) continue;
-          for (const Vec3& key : keys) {
+          for (const Vec3& key : kSides) {
             if (!against(start, key)) continue;
             for (const float way : {1.0F, -1.0F}) {
               const Vec3 push = host::Normalized(key + Vec3(key.z, 0, -key.x) * way);
@@ -1123,9 +1123,7 @@ TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
       // From the middle of each island that puts a landing out toward it, and a step and a half to
       // either side of it: every walk toward the coin pays it all, the first time.
       std::vector<Vec3> starts;
-      for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
-        const auto toward = landing->Toward();
-        if (!landing->IsShown() || !toward || host::Distance(*toward, place) > 1) continue;
+      for (const auto& landing : LandingsToward(place)) {
         const Island& island = *landing->GetNode().FindInParents<Island>();
         const Vec3 middle = island.GetNode().Position();
         const Vec3 side = host::Normalized(glm::cross(place - middle, host::kUp));
