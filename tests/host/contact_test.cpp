@@ -1,5 +1,6 @@
 #include "host/graphics/mesh.h"
 #include "host/navigation/nav_agent.h"
+#include "host/navigation/nav_surface.h"
 #include "host/physics/queries.h"
 #include "yard.h"
 
@@ -170,6 +171,52 @@ TEST_F(ContactTest, AMeshIsMetByRaysFromEitherSideAndByNothingElse) {
   player.Move({0, 0, -1.2F});
   EXPECT_TRUE(Near(player.GetNode().Position(), {1, 0, 6.8F}));
   EXPECT_THAT(Hear(), IsEmpty());
+}
+
+TEST_F(ContactTest, AVolumeOnlyForNavigationKeepsAgentsOutAndNothingElseMeetsIt) {
+  WriteAsset("Fence", R"({"components": {"BoxCollider": {"isNavigationOnly": true}}})");
+  const auto lay = [](const Vec3& centre, const Vec3& size) {
+    Instantiate(LoadTemplate<BoxCollider>("Fence"), centre, kNoRotation).SetSize(size);
+    return Bounds::Around(centre, size / 2.0F);
+  };
+  AddFloor(0);
+  auto& floor = AddFloor(8);
+  // A wall with a way round its north end, and a mat lower than what is taken for ground.
+  const Bounds wall = lay({4, 1, -1}, {2, 2, 6});
+  const Bounds mat = lay({8, 0.05F, -2}, {2, 0.1F, 2});
+  auto& hen = AddFigure("Hen", {10, 0, -2});
+  Node::Create("Surface").Add<NavSurface>().Build();
+
+  EXPECT_FALSE(SampleNavMesh({4, 0, -1}, 1));
+  EXPECT_FALSE(SampleNavMesh({8, 0.1F, -2}, 1));
+  EXPECT_THAT(OverlapSphere({4, 1, -3}, 0.5F), IsEmpty());
+  EXPECT_THAT(OverlapSphere({8, 0.1F, -2.5F}, 0.2F), ElementsAre(Ref<Collider>(floor)));
+  EXPECT_EQ(Raycast({{0, 1, -2}, kRight}, 20).value().collider, Ref<Collider>(hen));
+  EXPECT_TRUE(Near(Raycast({{8, 1, -2.5F}, -kUp}, 5).value().point, {8, 0, -2.5F}));
+
+  Node& animal = AddFigure<CapsuleCollider>("Animal", {-3, 0, -1}).GetNode();
+  auto& agent = animal.Add<NavAgent>();
+  agent.SetDestination({8, 0, -2});
+  float farthestNorth = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    farthestNorth = std::max(farthestNorth, animal.Position().z);
+    EXPECT_FALSE(wall.Contains(animal.Position()));
+    return agent.HasArrived();
+  }));
+  EXPECT_GT(farthestNorth, 2);
+  EXPECT_FALSE(mat.Contains(animal.Position()));
+  EXPECT_GT(Distance(animal.Position(), {8, 0, -2}), 1.3F);
+  Destroy(animal);
+
+  // The player carries a trigger, which meets the hen but neither volume.
+  auto& player = AddFigure("Player", {2, 0, -2.5F});
+  AddZone("Reach", {2, 1.05F, -2.5F}).GetNode().SetParent(&player.GetNode());
+  EXPECT_THAT(Hear(), IsEmpty());
+  for (const float x : {4.0F, 8.0F, 9.5F}) {
+    player.Move({x - player.GetNode().Position().x, 0, 0});
+    EXPECT_TRUE(Near(player.GetNode().Position(), {x, 0, -2.5F}));
+    EXPECT_EQ(Hear(), x < 9 ? Lines{} : Lines{"Reach +Hen"});
+  }
 }
 
 }  // namespace

@@ -31,14 +31,15 @@ NavMesh::NavMesh() : polygons_(kMaxSearchedPolygons) {
 
 NavMesh::Inputs NavMesh::GatherInputs(const TileBuilder& builder) {
   Inputs inputs;
-  for (const physics::Proxy* proxy : PerRun<physics::World>().Near(builder.Range())) {
+  for (const physics::Proxy* proxy : PerRun<physics::World>().NearForNavigation(builder.Range())) {
     if (!proxy->IsObstacle()) continue;
+    const Obstacle obstacle{proxy->shape, !proxy->collider.IsNavigationOnly()};
     const Bounds bounds = proxy->shape.GetBounds();
     RequireRoom(Distance(bounds.min, bounds.max) < kTileSize * kMaxTiles);
     const TileKey first = TileKey::At(bounds.min - builder.Margin());
     const TileKey last = TileKey::At(bounds.max + builder.Margin());
     for (int z = first.z; z <= last.z; ++z) {
-      for (int x = first.x; x <= last.x; ++x) inputs[{x, z}].push_back(proxy->shape);
+      for (int x = first.x; x <= last.x; ++x) inputs[{x, z}].push_back(obstacle);
       RequireRoom(inputs.size() <= kMaxTiles);
     }
   }
@@ -99,8 +100,8 @@ std::optional<Vec3> NavMesh::Footing(const Vec3& point) const {
 
   // In a prop or above the ground, look further. On land that no build has seen, wait for one.
   const auto tile = tiles_.find(TileKey::At(point));
-  const auto covers = [&](const physics::Shape& shape) {
-    return HeightInCell(shape, point, 1).has_value();
+  const auto covers = [&](const Obstacle& obstacle) {
+    return HeightInCell(obstacle.shape, point, 1).has_value();
   };
   if (tile == tiles_.end() || std::ranges::none_of(tile->second.input, covers)) return std::nullopt;
   return Sample(point, kTileSize);

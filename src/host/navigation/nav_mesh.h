@@ -31,10 +31,10 @@ class NavMesh {
   void FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners);
 
  private:
-  using Inputs = std::map<TileKey, std::vector<physics::Shape>>;
+  using Inputs = std::map<TileKey, std::vector<Obstacle>>;
 
   struct Tile {
-    std::vector<physics::Shape> input;
+    std::vector<Obstacle> input;
     std::vector<unsigned char> data;  ///< Lent to `mesh_`.
   };
 

@@ -15,7 +15,8 @@ class NavSurface final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  /// Takes in all of the scene's solid colliders as they are now, but for those on characters.
+  /// Takes in all of the scene's solid colliders as they are now, those only for navigation too,
+  /// but for those on characters.
   /// Only tiles in which something changed are redone; returns their number.
   int Build();
 

@@ -43,7 +43,9 @@ std::unique_ptr<T, void (*)(T*)> Own(T* object, void (*release)(T*)) {
 }
 
 /// Fills the shape's whole volume, so that no floor is left inside it.
-void Rasterize(rcContext& context, const Shape& shape, float highestGround, rcHeightfield& field) {
+void Rasterize(rcContext& context, const Obstacle& obstacle, float highestGround,
+               rcHeightfield& field) {
+  const Shape& shape = obstacle.shape;
   const Vec3 origin{field.bmin[0], field.bmin[1], field.bmin[2]};
   const auto cellAt = [&](const Vec3& point) {
     const Vec3 last{field.width - 1, 0, field.height - 1};
@@ -63,9 +65,10 @@ void Rasterize(rcContext& context, const Shape& shape, float highestGround, rcHe
       if (!top) continue;
       const int high = layerAt(*top);
       const int low = std::min(layerAt(HeightInCell(shape, middle, -1).value_or(*top)), high - 1);
+      const bool isGround = obstacle.mayBeGround && *top <= highestGround;
       Require(rcAddSpan(&context, field, x, z, static_cast<unsigned short>(low),
                         static_cast<unsigned short>(high),
-                        *top <= highestGround ? RC_WALKABLE_AREA : RC_NULL_AREA, 0));
+                        isGround ? RC_WALKABLE_AREA : RC_NULL_AREA, 0));
     }
   }
 }
@@ -149,7 +152,8 @@ float TileBuilder::Margin() const {
   return static_cast<float>(BorderInCells(settings_)) * kCellSize;
 }
 
-std::vector<unsigned char> TileBuilder::Build(TileKey key, std::span<const Shape> shapes) const {
+std::vector<unsigned char> TileBuilder::Build(TileKey key,
+                                              std::span<const Obstacle> obstacles) const {
   Vec3 min = Vec3(key.x, 0, key.z) * kTileSize - Margin();
   Vec3 max = min + kTileSize + 2 * Margin();
   min.y = Range().min.y;
@@ -160,7 +164,9 @@ std::vector<unsigned char> TileBuilder::Build(TileKey key, std::span<const Shape
   const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
   Require(
       rcCreateHeightfield(&context, *field, cells, cells, &min.x, &max.x, kCellSize, kCellHeight));
-  for (const Shape& shape : shapes) Rasterize(context, shape, level_ + settings_.maxHeight, *field);
+  for (const Obstacle& obstacle : obstacles) {
+    Rasterize(context, obstacle, level_ + settings_.maxHeight, *field);
+  }
 
   const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
   FindPolygons(context, settings_, *field, *polygons);

@@ -27,6 +27,14 @@ struct TileKey {
   int z = 0;
 };
 
+/// A solid shape that a tile is built from.
+struct Obstacle {
+  bool operator==(const Obstacle&) const = default;
+
+  physics::Shape shape;
+  bool mayBeGround = true;  ///< Its top is walked on where it is low enough.
+};
+
 /// Turns solid shapes into tiles of walkable polygons.
 class TileBuilder {
  public:
@@ -41,7 +49,7 @@ class TileBuilder {
   float Margin() const;
 
   /// The tile in Detour's format; empty when nothing in it can be walked on.
-  std::vector<unsigned char> Build(TileKey key, std::span<const physics::Shape> shapes) const;
+  std::vector<unsigned char> Build(TileKey key, std::span<const Obstacle> obstacles) const;
 
  private:
   Settings settings_;

@@ -19,6 +19,7 @@ Collider::~Collider() {
 
 void Collider::Describe(Fields& fields) {
   fields("isTrigger", isTrigger_);
+  fields("isNavigationOnly", isNavigationOnly_);
   fields("center", center_);
 }
 

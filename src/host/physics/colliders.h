@@ -21,6 +21,11 @@ struct Shape;
 /// with a `CharacterController`, a `Body` or a `NavAgent`) or below one, and not both on the same.
 /// The components of both nodes get `OnEntered` in the next physics step, and `OnExited` however
 /// the contact ends. Neither ever comes in the middle of another handler.
+///
+/// A solid collider that `isNavigationOnly` is met by the navigation mesh's build alone: characters
+/// walk through it, and no contact or query ever finds it. The build takes it as an obstacle and
+/// never as ground, so it carves out the floor that it lies on wherever its top rises above that
+/// floor. One on a character, or a trigger, is met by nothing.
 class Collider : public Component {
  public:
   Collider();
@@ -30,6 +35,8 @@ class Collider : public Component {
 
   bool IsTrigger() const { return isTrigger_; }
   void SetTrigger(bool isTrigger) { Change(isTrigger_, isTrigger); }
+
+  bool IsNavigationOnly() const { return isNavigationOnly_; }
 
   /// In the node's space, as are all sizes.
   const Vec3& Center() const { return center_; }
@@ -60,6 +67,7 @@ class Collider : public Component {
   void OnDestroy() override;
 
   bool isTrigger_ = false;
+  bool isNavigationOnly_ = false;
   Vec3 center_{0};
   std::unique_ptr<physics::Proxy> proxy_;  ///< Null in a template.
 };

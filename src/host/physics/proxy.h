@@ -12,14 +12,17 @@ namespace host::physics {
 
 /// What the world knows of a collider, as of its last refresh.
 struct Proxy {
-  /// Met by queries and contacts.
-  bool IsPresent() const { return leaf != nullptr && IsSwitchedOn(); }
+  /// Met by characters, contacts and queries.
+  bool IsPresent() const { return IsSeenByNavigation() && !collider.IsNavigationOnly(); }
+
+  /// Met by the navigation mesh's build, which also sees the colliders that are only for it.
+  bool IsSeenByNavigation() const { return leaf != nullptr && IsSwitchedOn(); }
   bool IsSwitchedOn() const {
     return collider.IsEnabled() && !collider.IsDoomed() && collider.GetNode().IsActive();
   }
   bool IsSolid() const { return !isMesh && !collider.IsTrigger(); }
 
-  /// Stops characters, and shapes the navigation mesh.
+  /// Shapes the navigation mesh, and stops characters where it is present.
   bool IsObstacle() const { return IsSolid() && character == nullptr; }
 
   Collider& collider;

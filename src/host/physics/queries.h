@@ -6,7 +6,8 @@
 #include "host/physics/colliders.h"
 #include "host/scene/layer.h"
 
-// Queries meet triggers too, and see every change made so far in the frame.
+// Queries meet triggers too, though never a collider that is only for navigation, and see every
+// change made so far in the frame.
 
 namespace host {
 

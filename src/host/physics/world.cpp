@@ -29,15 +29,17 @@ bool HasExtent(const Node& node, const Shape& shape) {
 }
 
 struct Collector final : btDbvt::ICollide {
-  explicit Collector(std::vector<const Proxy*>& list) : found(list) {}
+  Collector(std::vector<const Proxy*>& list, bool isForNavigation)
+      : found(list), forNavigation(isForNavigation) {}
 
   using ICollide::Process;
   void Process(const btDbvtNode* leaf) override {
     const auto* proxy = static_cast<const Proxy*>(leaf->data);
-    if (proxy->IsPresent()) found.push_back(proxy);
+    if (forNavigation ? proxy->IsSeenByNavigation() : proxy->IsPresent()) found.push_back(proxy);
   }
 
   std::vector<const Proxy*>& found;
+  bool forNavigation;
 };
 
 }  // namespace
@@ -124,10 +126,10 @@ const Proxy& World::ProxyOf(const Collider& collider) {
   return *collider.proxy_;
 }
 
-std::span<const Proxy* const> World::Near(const Bounds& bounds) {
+std::span<const Proxy* const> World::Find(const Bounds& bounds, bool forNavigation) {
   Refresh();
   near_.clear();
-  Collector collector(near_);
+  Collector collector(near_, forNavigation);
   tree_->volumes.collideTVNoStackAlloc(tree_->volumes.m_root, VolumeOf(bounds), tree_->stack,
                                        collector);
   std::ranges::sort(near_, {}, &Proxy::serial);

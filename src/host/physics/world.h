@@ -29,7 +29,12 @@ class World {
   const Proxy& ProxyOf(const Collider& collider);
 
   /// The present colliders that may reach into the bounds, oldest first. Valid until the next call.
-  std::span<const Proxy* const> Near(const Bounds& bounds);
+  std::span<const Proxy* const> Near(const Bounds& bounds) { return Find(bounds, false); }
+
+  /// The same, with the colliders that only the navigation mesh's build sees.
+  std::span<const Proxy* const> NearForNavigation(const Bounds& bounds) {
+    return Find(bounds, true);
+  }
 
   std::span<Proxy* const> Changed() const { return changed_; }
   void ClearChanged();
@@ -45,6 +50,7 @@ class World {
   };
 
   void Refresh(Proxy& proxy);
+  std::span<const Proxy* const> Find(const Bounds& bounds, bool forNavigation);
   const Node* CharacterAt(const Node* node) const;
 
   std::unique_ptr<Tree> tree_;
