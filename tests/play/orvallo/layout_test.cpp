@@ -186,6 +186,145 @@ const Node* Hiding(const Place& place) {
   return nullptr;
 }
 
+/// The spots that hold the player, told of together by the island and the solid things around.
+class DeadEnds {
+ public:
+  void Add(const Vec3& spot, const std::string& stage) {
+    // What holds the player there: all that stands within a step of them.
+    std::set<std::string> solids;
+    for (const auto& solid : SolidsAt(spot, kPlayerRadius + 0.15F)) {
+      if (!solid->GetNode().Find<Island>()) solids.insert(solid->GetNode().Name());
+    }
+    std::string around;
+    for (const std::string& name : solids) around += (around.empty() ? "" : ", ") + name;
+    Gap& gap = gaps[{World().GetCurrentIsland(spot)->GetNode().Name(), around}];
+    gap.spots.emplace(std::lround(spot.x * 100), std::lround(spot.z * 100));
+    if (gap.stages.empty() || gap.stages.back() != stage) gap.stages.push_back(stage);
+  }
+
+  /// One failure for each group, with the stages at which it holds, of `stages`.
+  void Report(const std::string& level, std::size_t stages) const {
+    for (const auto& [where, gap] : gaps) {
+      std::string spots;
+      for (const auto& [x, z] : gap.spots) {
+        spots += host::Format(" ({}, {})", host::ToFixedText(x / 100.0, 0, 2),
+                              host::ToFixedText(z / 100.0, 0, 2));
+      }
+      std::string when = "at every stage";
+      if (gap.stages.size() < stages) {
+        when = "when " + gap.stages.front();
+        for (std::size_t each = 1; each < gap.stages.size(); ++each) {
+          when += "; " + gap.stages[each];
+        }
+      }
+      ADD_FAILURE() << level << ": " << gap.spots.size() << " dead ends on " << where.first
+                    << " by " << where.second << ", " << when << ", at" << spots;
+    }
+  }
+
+ private:
+  struct Gap {
+    std::set<std::pair<long, long>> spots;  ///< In hundredths of a unit.
+    std::vector<std::string> stages;
+  };
+  std::map<std::pair<std::string, std::string>, Gap> gaps;
+};
+
+/// What the level sets the player's speed to, in units a second.
+float SpeedOf(PlayerController& player) {
+  struct Reader final : host::Fields {
+    float speed = 0;
+    void Visit(std::string_view name, void* value, const host::FieldType& type) override {
+      if (name == "moveSpeed" && &type == &host::kFieldType<float>) {
+        speed = *static_cast<const float*>(value);
+      }
+    }
+  } reader;
+  player.Describe(reader);
+  return reader.speed;
+}
+
+/// The player's own steps with keys held, a frame at a time, as the player's controller takes
+/// them: its stride, then its fall. The controller is asked directly; the rest of the frame is left
+/// out.
+class Steps {
+ public:
+  /// Where the player ends, from `from` with the keys toward `way` held, once `enough(where)` or
+  /// after `frames`.
+  template <class Enough>
+  Vec3 Hold(const Vec3& from, const Vec3& way, int frames, const Enough& enough) {
+    Node& node = Player().GetNode();
+    node.SetPosition(from);
+    float fall = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      if (controller->IsGrounded() && fall < 0) fall = 0;
+      const Vec3 before = node.Position();
+      controller->Move(way * stride);
+      fall -= kGravity * kFrame;
+      controller->Move(host::kUp * (fall * kFrame));
+      if (enough(before, node.Position())) break;
+    }
+    return node.Position();
+  }
+
+  /// Where a walk from there with the keys toward `way` held ends: where the player is held, or
+  /// after four seconds. Walks that meet in a spot, the same way, end alike.
+  Vec3 WalkFrom(const Vec3& from, int way) {
+    std::vector<std::uint64_t> passed;
+    std::optional<Vec3> known;
+    const Vec3 end = Hold(from, kHeadings[way], 240, [&](const Vec3& before, const Vec3& after) {
+      const std::uint64_t key = KeyOf(after, way);
+      if (const auto found = ends.find(key); found != ends.end()) known = found->second;
+      passed.push_back(key);
+      return known || Vector3Extensions::Flatten(after - before) == host::kZero;
+    });
+    for (const std::uint64_t key : passed) ends.emplace(key, known.value_or(end));
+    return known.value_or(end);
+  }
+
+  /// How many of the four keys, each held there on its own for a quarter of a second, move the
+  /// player a tenth of a unit or more; counting stops at `enough`.
+  int KeysThatMove(const Vec3& spot, int enough) {
+    const auto away = [&](const Vec3& at) {
+      return glm::length(Vector3Extensions::Flatten(at - spot)) >= 0.1F;
+    };
+    int moving = 0;
+    for (int key = 0; key < 4 && moving < enough; ++key) {
+      const Vec3 end =
+          Hold(spot, kHeadings[key], 15, [&](const Vec3&, const Vec3& at) { return away(at); });
+      moving += away(end) ? 1 : 0;
+    }
+    return moving;
+  }
+
+  /// The four keys, in the order of the sides, and the four pairs of them.
+  static inline const Vec3 kHeadings[] = {kSides[0],
+                                          kSides[1],
+                                          kSides[2],
+                                          kSides[3],
+                                          host::Normalized(kSides[0] + kSides[1]),
+                                          host::Normalized(kSides[0] + kSides[2]),
+                                          host::Normalized(kSides[3] + kSides[1]),
+                                          host::Normalized(kSides[3] + kSides[2])};
+
+ private:
+  static constexpr float kFrame = 1.0F / 60;
+  static constexpr float kGravity = 9.81F;
+
+  /// Of the spot, in fiftieths of a unit, and the way.
+  static std::uint64_t KeyOf(const Vec3& spot, int way) {
+    const auto part = [](float value) {
+      return static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::lround(value * 50)) &
+                                        0xFFFFFFF);
+    };
+    return (part(spot.x) << 32) | (part(spot.z) << 4) | static_cast<std::uint64_t>(way);
+  }
+
+  Ref<host::CharacterController> controller = Player().GetNode().Get<host::CharacterController>();
+  float stride = SpeedOf(Player()) * kFrame;
+  std::unordered_map<std::uint64_t, Vec3> ends;
+};
+
 /// Where the levels put things, seen as a player finds them.
 class Layout : public ShippedGame {
  protected:
@@ -296,6 +435,18 @@ class Layout : public ShippedGame {
            std::ranges::any_of(floor, [](const auto& collider) { return !collider->IsTrigger(); });
   }
 
+  /// Whether the player could stand there on the ground of an unlocked island, or out on one of its
+  /// landings.
+  static bool OnBoughtGround(const Vec3& spot) {
+    if (!Stands(spot)) return false;
+    if (IsAshore(spot)) return true;
+    return std::ranges::any_of(
+        host::OverlapSphere(spot - host::kUp * 0.1F, 0.05F), [](const auto& floor) {
+          const Landing* landing = floor->GetNode().template FindInParents<Landing>();
+          return landing != nullptr && landing->IsShown();
+        });
+  }
+
   /// Whether the point is on the ground of an unlocked island, walls or none.
   static bool IsAshore(const Vec3& point) {
     const float half = static_cast<float>(World().IslandSize()) / 2;
@@ -353,16 +504,19 @@ class Layout : public ShippedGame {
     return stall.GetNode().Get<host::MeshRenderer>().WorldBounds();
   }
 
-  /// The box round a stall and all that is set with it: its counter, keeper and stock.
-  static host::Bounds GroupOf(const Stall& stall) {
-    host::Bounds group = FootprintOf(stall);
-    for (const auto& renderer : stall.GetNode().FindAllInChildren<host::Renderer>()) {
+  /// The box round all that is drawn of the node and below it.
+  static host::Bounds DrawnBounds(Node& node) {
+    host::Bounds drawn{Vec3(1e9F), Vec3(-1e9F)};
+    for (const auto& renderer : node.FindAllInChildren<host::Renderer>()) {
       const host::Bounds box = renderer->WorldBounds();
-      group.min = glm::min(group.min, box.min);
-      group.max = glm::max(group.max, box.max);
+      drawn.min = glm::min(drawn.min, box.min);
+      drawn.max = glm::max(drawn.max, box.max);
     }
-    return group;
+    return drawn;
   }
+
+  /// The box round a stall and all that is set with it: its counter, keeper and stock.
+  static host::Bounds GroupOf(const Stall& stall) { return DrawnBounds(stall.GetNode()); }
 
   /// The ground under the middle of the stall's picture, as the play camera shows it now.
   static Vec3 UnderPictureOf(const Stall& stall) {
@@ -551,14 +705,20 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
 }
 
 /// One level at a time.
-class LayoutByLevel : public Layout, public testing::WithParamInterface<const char*> {};
+class LayoutByLevel : public Layout, public testing::WithParamInterface<const char*> {
+ protected:
+  /// Opens the level, to read it as it starts; its name.
+  std::string Open() {
+    Start();
+    Restart(GetParam());
+    Step();
+    return GetParam();
+  }
+};
 
 TEST_P(LayoutByLevel, NothingHidesThePlayerNearAField) {
   if (!kSweeps) GTEST_SKIP() << "swept in the release build";
-  const std::string level = GetParam();
-  Start();
-  Restart(level);
-  Step();
+  const std::string level = Open();
   EnterWithSave(level, GameData(0, std::vector<bool>(Islands().size(), true)));
   worker.Wait(3);
   std::set<std::pair<const Node*, std::string>> told;  // Of each prop once for each field.
@@ -583,18 +743,10 @@ TEST_P(LayoutByLevel, NothingHidesThePlayerNearAField) {
 /// only one direction or none: a gap that lets them in and holds them there.
 TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
   if (!kSweeps) GTEST_SKIP() << "swept in the release build";
-  const std::string level = GetParam();
-  Start();
-  Restart(level);
-  Step();
+  const std::string level = Open();
   const auto stages = OfferStages();
 
-  // Told of together: the dead ends on one island among the same solid things.
-  struct Gap {
-    std::set<std::pair<int, int>> spots;
-    std::vector<std::string> stages;
-  };
-  std::map<std::pair<std::string, std::string>, Gap> gaps;
+  DeadEnds deadEnds;
   std::set<std::pair<int, int>> found;
   constexpr float kStep = 0.1F;
   const int half =
@@ -653,36 +805,75 @@ TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
                          static_cast<int>(open(x + 1, z)) + static_cast<int>(open(x, z - 1));
         if (ways >= 2) continue;
         found.emplace(x, z);
-        const Vec3 spot = place(x, z);
-        // What holds the player there: all that stands within a step of them.
-        std::set<std::string> solids;
-        for (const auto& solid : SolidsAt(spot, kPlayerRadius + 1.5F * kStep)) {
-          if (!solid->GetNode().Find<Island>()) solids.insert(solid->GetNode().Name());
-        }
-        std::string around;
-        for (const std::string& name : solids) around += (around.empty() ? "" : ", ") + name;
-        Gap& gap = gaps[{World().GetCurrentIsland(spot)->GetNode().Name(), around}];
-        gap.spots.emplace(x, z);
-        if (gap.stages.empty() || gap.stages.back() != stage) gap.stages.push_back(stage);
+        deadEnds.Add(place(x, z), stage);
       }
     }
   }
-  for (const auto& [where, gap] : gaps) {
-    std::string spots;
-    for (const auto& [x, z] : gap.spots) {
-      spots += host::Format(" ({}, {})", host::ToFixedText(x * kStep, 0, 1),
-                            host::ToFixedText(z * kStep, 0, 1));
-    }
-    std::string when = "at every stage";
-    if (gap.stages.size() < stages.size()) {
-      when = "when " + gap.stages.front();
-      for (std::size_t each = 1; each < gap.stages.size(); ++each) when += "; " + gap.stages[each];
-    }
-    ADD_FAILURE() << level << ": " << gap.spots.size() << " dead ends on " << where.first << " by "
-                  << where.second << ", " << when << ", at" << spots;
-  }
+  deadEnds.Report(level, stages.size());
   EXPECT_EQ(found.size(), 0) << level << ": spots that are dead ends at one stage or more, of "
                              << stages.size();
+}
+
+/// The player is held where fewer than two of the four keys move them: asked of the player's own
+/// steps, from every spot where they stand on the bought ground and near the landings shown, and
+/// from wherever a walk from one of those by a key, or by two keys held together, ends.
+TEST_P(LayoutByLevel, NoSpotHoldsThePlayer) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
+  const std::string level = Open();
+  // Each stage, how to enter it, and whether to sweep the whole bought ground or only round the
+  // landings. The level as it starts is swept whole, once.
+  struct Sweep {
+    std::string stage;
+    std::function<void()> enter;
+    bool whole;
+  };
+  std::vector<Sweep> sweeps;
+  for (const auto& [stage, bought] : Stages(level)) {
+    sweeps.push_back({stage, [&, bought] { EnterWithBought(level, bought); }, true});
+  }
+  const auto offers = OfferStages();
+  for (auto each = std::next(offers.begin()); each != offers.end(); ++each) {
+    sweeps.push_back({level + " " + each->first,
+                      [&, locked = each->second] { EnterWithLocked(level, locked); }, false});
+  }
+  constexpr float kNearLanding = 3;
+  DeadEnds deadEnds;
+  for (const Sweep& sweep : sweeps) {
+    sweep.enter();
+    std::set<std::pair<long, long>> spots;  // In tenths of a unit.
+    const auto add = [&](const Vec3& spot) {
+      spots.emplace(std::lround(spot.x * 10), std::lround(spot.z * 10));
+    };
+    if (sweep.whole) {
+      for (const auto& island : World().UnlockedIslands()) {
+        ForEachSpotOn(
+            *island,
+            [&](const Vec3& spot) {
+              if (OnBoughtGround(spot)) add(spot);
+            },
+            /*beyond=*/0.65F);
+      }
+    }
+    for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
+      if (landing->IsShown()) {
+        ForEachSpotNear(DrawnBounds(landing->GetNode()), kNearLanding, add, OnBoughtGround);
+      }
+    }
+    Steps steps;
+    std::set<std::pair<long, long>> tried;  // The ends of the walks, in hundredths of a unit.
+    const auto check = [&](const Vec3& spot) {
+      if (steps.KeysThatMove(spot, 2) < 2) deadEnds.Add(spot, sweep.stage);
+    };
+    for (const auto& [x, z] : spots) {
+      const Vec3 spot(static_cast<float>(x) / 10, 0, static_cast<float>(z) / 10);
+      check(spot);
+      for (int way = 0; way < 8; ++way) {
+        const Vec3 end = steps.WalkFrom(spot, way);
+        if (tried.emplace(std::lround(end.x * 100), std::lround(end.z * 100)).second) check(end);
+      }
+    }
+  }
+  deadEnds.Report(level, sweeps.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutByLevel, testing::ValuesIn(kLevels),
