@@ -143,23 +143,54 @@ Shape Pier(int planks) {
          posts.At(0, 0, length - 0.2F) + posts.At(0, 0, length * 0.4F);
 }
 
-/// A pier out from a shore, railed on three sides, with its deck level with the grass. Its rails
-/// run a unit inland, and gold caps on its posts and a coin on its end say what it is for.
+/// A rail post with a gold cap, standing on the deck and reaching down into the water.
+Shape RailPost() {
+  return Drum(0.1F, 2.3F, kDarkWood, 8).At(0, -1.6F, 0) + Ball(0.11F, kGold, 8).At(0, 0.72F, 0);
+}
+
+/// Two rails between two points of the deck.
+Shape Rails(const Vec3& from, const Vec3& to) {
+  Shape rails;
+  for (const auto& [height, radius] : {std::pair{0.55F, 0.045F}, std::pair{0.28F, 0.035F}}) {
+    rails += Rod(from + Vec3(0, height, 0), to + Vec3(0, height, 0), radius, kDarkWood);
+  }
+  return rails;
+}
+
+/// A pier out from a shore, with its deck level with the grass, to a round deck about a coin 4 units
+/// out, and a low bar behind the coin. Its mouth widens inland into a railed bed of flowers on
+/// either side, and gold caps on its posts say what it is for. The round deck's rim is made of
+/// `LandingRail`s.
 Shape Landing() {
   constexpr float kRail = 0.9F;
-  constexpr float kInland = -1;
-  constexpr float kEnd = 2.55F;
-  const Shape cap = Ball(0.11F, kGold, 8).At(0, 0.72F, 0);
-  const Shape inlandPost = Drum(0.1F, 0.7F, kDarkWood, 8) + cap;
-  const Shape post = Drum(0.1F, 2.3F, kDarkWood, 8).At(0, -1.6F, 0) + cap;
-  Shape side = inlandPost.At(kRail, 0, kInland) + post.At(kRail, 0, 0) + post.At(kRail, 0, 1.3F) +
-               post.At(kRail, 0, kEnd);
-  for (const auto& [height, radius] : {std::pair{0.55F, 0.045F}, std::pair{0.28F, 0.035F}}) {
-    side += Rod({kRail, height, kInland}, {kRail, height, kEnd}, radius, kDarkWood) +
-            Rod({0, height, kEnd}, {kRail, height, kEnd}, radius, kDarkWood);
+  constexpr float kEnd = 1.75F;
+  const Vec3 mouth(0.84F, 0, -0.25F);  // Where the slanted side meets the pier's rail.
+  const Vec3 tip(1.78F, 0, -0.88F);
+  const Vec3 corner(2.2F, 0, -0.85F);
+  const Vec3 wall(2.2F, 0, -0.35F);
+  Shape side = RailPost().At(mouth) + RailPost().At(tip) + RailPost().At(corner) +
+               RailPost().At(kRail, 0, 0.8F) + Rails({kRail, 0, mouth.z}, {kRail, 0, kEnd}) +
+               Rails(mouth, tip) + Rails(tip, corner) + Rails(corner, wall);
+  const Color flowers[] = {kPink, kGold, kSnow, kPurple};
+  for (int i = 0; i < 4; ++i) {
+    const auto at = static_cast<float>(i);
+    side += Ball(0.14F, kLeaf, 6).At(1.45F + 0.17F * at, 0.08F, -0.42F - 0.09F * at) +
+            Ball(0.07F, flowers[i], 6).At(1.45F + 0.17F * at, 0.22F, -0.42F - 0.09F * at);
   }
-  return Box({1.7F, 0.12F, 0.38F}, kLightWood).Row(6, {0, 0, 0.43F}).At(0, -0.03F, 0.22F) +
-         side.Paired() + Coin(12).Scaled(1.4F).At(0, 0.95F, kEnd);
+  const Shape bar = Drum(0.07F, 0.6F, kDarkWood, 8).At(0.48F, 0, 4.125F).Paired() +
+                    Ball(0.09F, kGold, 8).At(0.48F, 0.62F, 4.125F).Paired() +
+                    Box({1, 0.14F, 0.05F}, kLightWood, 0.02F).At(0, 0.45F, 4.125F);
+  return Box({1.7F, 0.12F, 0.38F}, kLightWood).Row(5, {0, 0, 0.43F}).At(0, -0.03F, 1.1F) +
+         Drum(2.72F, 0.12F, kLightWood, 48).At(0, -0.09F, 4) +
+         Drum(2.78F, 0.1F, kDarkWood, 48).At(0, -0.13F, 4) + side.Paired() + bar;
+}
+
+/// A fifteenth of the round deck's rim, across +z at 2.6 units from the middle, with a post at its
+/// +x end.
+Shape LandingRail() {
+  const Vec3 left(-0.342F, 0, 2.6F);
+  const Vec3 right(0.342F, 0, 2.6F);
+  return RailPost().At(right) + Rails(left, right);
 }
 
 Shape Tower() {
@@ -210,6 +241,7 @@ void MakeBuildings(const Studio& studio) {
   studio.Add("dock", Pier(8));
   studio.Add("jetty", Pier(4));
   studio.Add("landing", Landing());
+  studio.Add("landing_rail", LandingRail());
   studio.Add("tower", Tower());
   studio.Add("helipad", Helipad());
 

@@ -46,12 +46,39 @@ void Landing::Prepare() {
   // Where the island beyond rests: it leaps as it is bought, and the landing stays till it lands.
   beyondPosition = host::RoundToInt(middle);
   FitShoulders();
+  FindRivals();
 }
 
 bool Landing::IsWanted() const {
   const auto manager = IslandManager::Instance();
   return prepared && beyond && manager && island->IsUnlocked && !beyond->IsUnlocked &&
-         manager->HasPurchaserAt(beyondPosition);
+         manager->HasPurchaserAt(beyondPosition) && !GivesWay();
+}
+
+/// The landings toward the island beyond from the islands to its other three sides.
+void Landing::FindRivals() {
+  const auto manager = IslandManager::Instance();
+  const host::Vec3 middle = *Toward();
+  const auto size = static_cast<float>(manager->IslandSize());
+  for (const host::Vec3& way : {host::kForward, host::kRight, -host::kForward, -host::kRight}) {
+    const auto next = manager->GetCurrentIsland(middle + way * size);
+    if (!next || next == island || next == beyond) continue;
+    for (const auto& landing :
+         next->GetNode().FindAllInChildren<Landing>(host::Search::IncludeInactive)) {
+      const auto toward = landing->Toward();
+      if (toward && host::Distance(*toward, middle) < 1) rivals.push_back(landing);
+    }
+  }
+}
+
+/// Whether a landing from an island that comes first in the world could show instead.
+bool Landing::GivesWay() const {
+  const int order = island->GetNode().SiblingIndex();
+  return std::ranges::any_of(rivals, [&](const host::Ref<Landing>& rival) {
+    const Island* other = rival ? rival->GetNode().FindInParents<Island>() : nullptr;
+    return other != nullptr && other->IsUnlocked && rival->GetNode().IsActive() &&
+           other->GetNode().SiblingIndex() < order;
+  });
 }
 
 void Landing::Show(bool show) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/world/island.h"
 
@@ -12,7 +13,9 @@ namespace Halvenmoor::Orvallo {
 /// side, with a gap where it meets the shore.
 ///
 /// Its node lies on the wall's line with its z axis pointing out to sea. Its children are shown and
-/// hidden with it; two of them are sized to the wall on either side of the gap.
+/// hidden with it; two of them are sized to the wall on either side of the gap. Its end is shaped
+/// for walks along its own line, so an island on offer has one landing only: of those that could
+/// show, the one from the first island among the world's.
 class Landing final : public host::Component {
  public:
   void Describe(host::Fields& fields) override;
@@ -31,6 +34,8 @@ class Landing final : public host::Component {
   bool IsWanted() const;
   void Show(bool show);
   void FitShoulders();
+  void FindRivals();
+  bool GivesWay() const;
 
   host::Ref<host::BoxCollider> wall;  ///< The wall on this side of the island.
   host::Ref<host::BoxCollider> leftShoulder;
@@ -40,6 +45,7 @@ class Landing final : public host::Component {
   host::Ref<Island> island;
   host::Ref<Island> beyond;
   host::Vec3Int beyondPosition{0};
+  std::vector<host::Ref<Landing>> rivals;  ///< From the other islands around the one beyond.
   bool prepared = false;
   bool shown = true;
 };

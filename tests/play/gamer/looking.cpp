@@ -73,7 +73,7 @@ Vec3 LandingToward(const Vec3& locked) {
   const Ref<Landing> nearest = std::ranges::min(landings, {}, [](const Ref<Landing>& landing) {
     return DistanceTo(landing->GetNode().Position());
   });
-  return nearest->GetNode().ToWorld(host::kForward * 2.0F);
+  return nearest->GetNode().ToWorld(host::kForward * 3.75F);
 }
 
 std::shared_ptr<PurchaserData> CheapestIsland() {

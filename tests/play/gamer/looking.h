@@ -79,7 +79,8 @@ Ref<Prop> Nearest() {
 /// The landings that are out toward a locked island.
 std::vector<Ref<Landing>> LandingsToward(const Vec3& locked);
 
-/// The far end of the nearest landing out toward a locked island, where one stands to buy it.
+/// Where one stands to buy a locked island: out on the landing toward it, before the bar behind
+/// its coin.
 /// Throws when there is none.
 Vec3 LandingToward(const Vec3& locked);
 

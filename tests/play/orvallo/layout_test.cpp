@@ -696,7 +696,7 @@ TEST_F(Layout, NothingHidesAPlaceWhereThePlayerHasWork) {
               const Node* prop = Hiding(place);
               if (prop && seen.insert(prop).second) report(level, *prop, place);
             },
-            /*beyond=*/3);
+            /*beyond=*/5);
       }
       EXPECT_GT(spots, 0) << level << ": nowhere to buy the island at (" << sale.place.x << ", "
                           << sale.place.z << ")";
@@ -760,7 +760,7 @@ TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
     int south = std::numeric_limits<int>::max();
     int east = std::numeric_limits<int>::min();
     int north = std::numeric_limits<int>::min();
-    const int out = half * 3 / 4;  // Room for the landings beyond the bought islands.
+    const int out = half * 7 / 4;  // Room for the landings beyond the bought islands.
     for (const auto& island : World().UnlockedIslands()) {
       const Vec3 middle = island->GetNode().Position() / kStep;
       const auto& [x, z] = middles.emplace_back(std::lround(middle.x), std::lround(middle.z));
@@ -787,8 +787,8 @@ TEST_P(LayoutByLevel, NoGapHoldsThePlayer) {
     // And the landings that they put out, as far as there is a floor.
     for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
       if (!landing->IsShown()) continue;
-      constexpr int kReach = 15;  // From the middle of the deck.
-      const Vec3 deck = landing->GetNode().ToWorld(host::kForward * 1.2F) / kStep;
+      constexpr int kReach = 43;  // From the middle of the pier, to its mouth and its round end.
+      const Vec3 deck = landing->GetNode().ToWorld(host::kForward * 2.7F) / kStep;
       for (int x = std::lround(deck.x) - kReach; x <= std::lround(deck.x) + kReach; ++x) {
         for (int z = std::lround(deck.z) - kReach; z <= std::lround(deck.z) + kReach; ++z) {
           if (at(x, z) == kAway && Stands(place(x, z))) at(x, z) = kOpen;
@@ -1353,6 +1353,160 @@ TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
       }
     }
   });
+}
+
+/// Where a walk on a landing starts, in the landing's own terms: how far out past the line of the
+/// wall (inland, below 0) and how far to its right.
+struct PierSpot {
+  const char* what;
+  float out;
+  float aside;
+};
+
+constexpr PierSpot kPierSpots[] = {
+    {"in front of it", -1, -1}, {"in front of it", -1, 0}, {"in front of it", -1, 1},
+    {"in front of it", -2, -1}, {"in front of it", -2, 0}, {"in front of it", -2, 1},
+    {"in front of it", -3, -1}, {"in front of it", -3, 0}, {"in front of it", -3, 1},
+    {"in its mouth", -0.3F, -0.35F}, {"in its mouth", -0.3F, 0}, {"in its mouth", -0.3F, 0.35F},
+    {"on its deck", 1, -0.35F}, {"on its deck", 1, 0}, {"on its deck", 1, 0.35F},
+    {"at the end of its rails", 1.7F, -0.35F}, {"at the end of its rails", 1.7F, 0},
+    {"at the end of its rails", 1.7F, 0.35F},
+};
+
+/// Pushes held off a landing's line, in degrees to its right: sloppy ones, which never pay.
+constexpr float kOffLine[] = {-90, -60, -45, -30, 30, 45, 60, 90};
+
+/// Each landing once, as it is first shown, from spots in front of it, in its mouth and on it: a
+/// push held along its line pays, and one held 30 degrees or more off it never does, however long
+/// it is held. From wherever such a push leaves the player out on the landing, a push toward the
+/// coin pays, and the others pay only if they head at it.
+TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
+  struct Buy {
+    std::string pier;
+    Vec3 from;
+    Vec3 out;
+    Vec3 coin;
+  };
+  std::set<std::string> seen;
+  int walks = 0;
+  ForEachStage([&](const std::string& stage) {
+    // Read before walking: a walk may take the player away, into a close-up or off the level.
+    struct Pier {
+      std::string name;
+      bool onBridge;
+      Vec3 wall;
+      Vec3 out;
+    };
+    std::vector<Pier> piers;
+    for (const auto& landing : host::SceneRoot().FindAllInChildren<Landing>()) {
+      const Node& at = landing->GetNode();
+      if (!landing->IsShown() || !seen.insert(NameOf(at) + "/" + at.Name()).second) continue;
+      const Vec3 wall = Vector3Extensions::Flatten(at.Position());
+      piers.push_back({NameOf(at), at.FindInParents<Island>()->IsBridge, wall,
+                       host::Normalized(Vector3Extensions::Flatten(at.ToWorld(host::kForward)) - wall)});
+    }
+    std::vector<Buy> buys;
+    for (const auto& [name, onBridge, wall, out] : piers) {
+      const Vec3 right(out.z, 0, -out.x);
+      const Ref<Purchaser> offer = OfferTouched(wall + out * (World().IslandSize() / 2.0F));
+      ASSERT_TRUE(offer) << stage << ": no coin at the end of the landing of " << name;
+      const Vec3 coin = Vector3Extensions::Flatten(offer->GetNode().Position());
+      const float reach = ReachOf(*offer);
+      const std::string pier = host::Format("{}: the landing of {}", stage, name);
+
+      // Whether a push from there heads at the coin: its line passes well within the coin's reach,
+      // or well outside it. Neither, in between.
+      const auto heads = [&](const Vec3& from, const Vec3& push) -> std::optional<bool> {
+        const Vec3 off = coin - from;
+        const float ahead = glm::dot(off, push);
+        const float miss = ahead > 0 ? host::Length(off - push * ahead) : 1e9F;
+        if (miss < reach - 0.1F) return true;
+        if (miss > reach + 0.1F) return false;
+        return std::nullopt;
+      };
+      // Walks from the spot, pushed one way, until held; true when it touched the coin.
+      const auto touches = [&](const std::string& walk, const Vec3& from, const Vec3& push) {
+        ++walks;
+        Player().Teleport(from);
+        worker.Wait(0.2F);
+        // Nothing far from the landing comes back to it: the push only ever takes the player
+        // farther along it.
+        const auto away = [&] {
+          const Vec3 off = Here() - wall;
+          const float past = glm::dot(off, out);
+          return std::abs(glm::dot(off, right)) > 3 || past < -3.5F || past > 7;
+        };
+        bool touched = false;
+        Walk(walk,
+             {{[=] { return push; },
+               [&] { return (touched = touched || OfferTouched() == offer) || away(); }}},
+             /*watch=*/false);
+        // Held where it stops, for anything else than the coin.
+        return touched || OfferTouched() == offer;
+      };
+      const auto expect = [&](const std::string& walk, const Vec3& from, const Vec3& push) {
+        const auto pays = heads(from, push);
+        if (!pays) return;
+        const bool touched = touches(walk, from, push);
+        EXPECT_EQ(touched, *pays) << walk << (*pays ? " does not pay" : " pays")
+                                  << ", and stops at (" << Here().x << ", " << Here().z << ")";
+      };
+
+      std::vector<Vec3> ends;  // Where sloppy pushes leave the player out on the landing.
+      for (const PierSpot& spot : kPierSpots) {
+        const Vec3 from = wall + out * spot.out + right * spot.aside;
+        const std::string there = host::Format("{}, from {} at ({}, {})", pier, spot.what,
+                                               from.x, from.z);
+        if (!Fits(from)) {
+          // A bridge's rails stand a unit off its middle.
+          if (!onBridge) ADD_FAILURE() << there << ": there is no room to stand";
+          continue;
+        }
+        // Along its line from anywhere in front of it: its mouth turns the walk onto it.
+        EXPECT_TRUE(touches(there + ", along its line", from, out))
+            << there << ": a push along its line does not pay, and stops at (" << Here().x << ", "
+            << Here().z << ")";
+        for (const float degrees : kOffLine) {
+          const float angle = degrees * host::kPi / 180;
+          const Vec3 push = out * std::cos(angle) + right * std::sin(angle);
+          expect(host::Format("{}, {} degrees off its line", there, degrees), from, push);
+          const float past = glm::dot(Here() - wall, out);
+          const bool onIt = host::Distance(Here(), coin) < 2.6F ||
+                            (past > 0.5F && std::abs(glm::dot(Here() - wall, right)) < 1);
+          if (onIt && !IsAmong(ends, Here()) && !OfferTouched()) ends.push_back(Here());
+        }
+      }
+      for (const Vec3& end : ends) {
+        const std::string there = host::Format("{}, from where a push left the player at ({}, {})",
+                                               pier, end.x, end.z);
+        const Vec3 toward = host::Normalized(coin - end);
+        EXPECT_TRUE(touches(there + ", toward the coin", end, toward))
+            << there << ": a push toward the coin does not pay";
+        for (const float degrees : kOffLine) {
+          const float angle = degrees * host::kPi / 180;
+          expect(host::Format("{}, {} degrees off its line", there, degrees), end,
+                 out * std::cos(angle) + right * std::sin(angle));
+        }
+      }
+      // A key held along it from a unit beside its line buys the island at the first try.
+      const Vec3 beside = wall - out * 2.0F + right;
+      if (Fits(beside)) {
+        const auto record = *std::ranges::find(World().Purchasers(),
+                                               host::RoundToInt(coin), &PurchaserData::Position);
+        World().SetCoin(record->Price);
+        Player().Teleport(beside);
+        worker.Wait(0.2F);
+        Walk(pier + ", the key along it from a unit to its right",
+             {{[=] { return out; }, [&] { return record->Price == 0; }}}, /*watch=*/false);
+        EXPECT_TRUE(RunUntil([&] { return record->Price == 0; }, 5))
+            << pier << ": the key held along it from a unit to its right does not buy it, and stops "
+            << "at (" << Here().x << ", " << Here().z << ")";
+        EnterStage();
+      }
+    }
+  });
+  EXPECT_GT(walks, 0);
 }
 
 /// However the player goes about buying, no island comes on the market where no landing leads to
