@@ -166,16 +166,16 @@ Shape Landing() {
   constexpr float kEnd = 1.75F;
   const Vec3 mouth(0.84F, 0, -0.25F);  // Where the slanted side meets the pier's rail.
   const Vec3 tip(1.78F, 0, -0.88F);
-  const Vec3 corner(2.2F, 0, -0.85F);
-  const Vec3 wall(2.2F, 0, -0.35F);
+  const Vec3 corner(2.55F, 0, -0.85F);
+  const Vec3 wall(2.55F, 0, -0.35F);
   Shape side = RailPost().At(mouth) + RailPost().At(tip) + RailPost().At(corner) +
                RailPost().At(kRail, 0, 0.8F) + Rails({kRail, 0, mouth.z}, {kRail, 0, kEnd}) +
                Rails(mouth, tip) + Rails(tip, corner) + Rails(corner, wall);
   const Color flowers[] = {kPink, kGold, kSnow, kPurple};
   for (int i = 0; i < 4; ++i) {
     const auto at = static_cast<float>(i);
-    side += Ball(0.14F, kLeaf, 6).At(1.45F + 0.17F * at, 0.08F, -0.42F - 0.09F * at) +
-            Ball(0.07F, flowers[i], 6).At(1.45F + 0.17F * at, 0.22F, -0.42F - 0.09F * at);
+    side += Ball(0.14F, kLeaf, 6).At(1.45F + 0.27F * at, 0.08F, -0.45F - 0.09F * at) +
+            Ball(0.07F, flowers[i], 6).At(1.45F + 0.27F * at, 0.22F, -0.45F - 0.09F * at);
   }
   const Shape bar = Drum(0.07F, 0.6F, kDarkWood, 8).At(0.48F, 0, 4.125F).Paired() +
                     Ball(0.09F, kGold, 8).At(0.48F, 0.62F, 4.125F).Paired() +
