@@ -7,6 +7,7 @@
 #include "game/economy/stall.h"
 #include "game/farming/fruit_tree.h"
 #include "game/fishing/fishing_spot.h"
+#include "game/travel/atc_tower.h"
 #include "game/travel/dock.h"
 #include "game/workers/silo.h"
 #include "game/world/extensions.h"
@@ -896,6 +897,171 @@ class RoundAStall : public Layout, public testing::WithParamInterface<const char
       }
     }
   }
+
+  /// Where a person heads: for the middle of the stall, or for the stall as they see it.
+  struct Aim {
+    const char* what;
+    std::function<Vec3()> at;
+  };
+
+  static Vec3 MiddleOf(const Stall& stall) {
+    const host::Bounds footprint = FootprintOf(stall);
+    return Vector3Extensions::Flatten(footprint.min + footprint.max) / 2.0F;
+  }
+
+  static std::vector<Aim> AimsAt(const Stall& stall) {
+    return {{"its middle", [middle = MiddleOf(stall)] { return middle; }},
+            {"its picture", [&stall] { return UnderPictureOf(stall); }}};
+  }
+
+  /// How a walk at a stall ended.
+  struct End {
+    bool atCounter = false;
+    bool held = false;  ///< Rather than still going.
+    Vec3 aimed{0};      ///< Where the aim lay as the walk set out.
+    Vec3 ahead{0};      ///< The way the joystick was pushed last.
+  };
+
+  /// Walks from `start` with the joystick pushed toward the aim all the way, as it moves on the
+  /// screen, until the player has not moved for a quarter of a second or `seconds` have gone. One
+  /// who ends at the counter must have sold there. Whatever hides the player within reach of the
+  /// stall on the way fails the walk.
+  End WalkAt(const std::string& walk, const Stall& stall, const Aim& aim, const Vec3& start,
+             float seconds) {
+    const host::Bounds group = GroupOf(stall);
+    const std::string item = stall.AcceptedItems().front()->ItemId();
+    // Out of every trigger first, so that a start at the counter is a visit of its own.
+    Player().Teleport(start + host::kUp * 30.0F);
+    worker.Wait(0.1F);
+    Player().Inventory().AddItem(item, 20);
+    Player().Teleport(start);
+    worker.Wait(0.25F);
+    End end;
+    end.aimed = aim.at();
+    bool seen = true;
+    bool closeUp = false;
+    Gamer walker{[&] {
+      const Vec3 off = aim.at() - Here();
+      end.ahead = host::Normalized(Vec3(off.x, 0, off.z));
+      // A close-up that it walks into is played out by hand.
+      const bool inCloseUp = InCloseUp();
+      closeUp = closeUp || inCloseUp;
+      if (!inCloseUp) PushJoystick({end.ahead.x, end.ahead.z});
+      Step();
+      if (seen && DistanceFrom(group, Here()) <= kNearStall) {
+        if (const Node* prop = Hiding({"", Here()})) {
+          ADD_FAILURE() << walk << ": " << prop->Name() << " hides the player at (" << Here().x
+                        << ", " << Here().z << ")";
+          seen = false;
+        }
+      }
+    }};
+    // Standing still in a close-up is not being held.
+    const auto quarters = static_cast<int>(std::ceil(seconds * 4));
+    for (int quarter = 0; quarter < quarters && !end.held; ++quarter) {
+      const Vec3 before = Here();
+      closeUp = false;
+      walker.Wait(0.25F);
+      end.held = !closeUp && host::Distance(before, Here()) < 0.02F;
+    }
+    Release();
+    worker.Wait(0.1F);
+
+    end.atCounter =
+        std::ranges::any_of(TriggersAt(Here()), [&](const Ref<host::Collider>& trigger) {
+          return trigger->GetNode().Find<Stall>() == &stall;
+        });
+    // Whatever else was picked up on the way goes too, and what was earned, which would buy the
+    // islands around.
+    int left = 0;
+    for (const auto& entry : std::vector(Player().Inventory().Items())) {
+      if (entry->ItemId == item) left = entry->Amount;
+      Player().Inventory().SubtractItem(entry->ItemId, entry->Amount, /*removeEmpty=*/true);
+    }
+    World().SetCoin(0);
+    if (end.atCounter) {
+      EXPECT_LT(left, 20) << walk << " ends at the counter at (" << Here().x << ", " << Here().z
+                          << ") but sells nothing";
+    }
+    return end;
+  }
+
+  /// Where one stands in the middle of a side, just off its wall; or, where a landing is shown
+  /// there, just inland of its rails, where one who walks along the wall meets them.
+  static Vec3 ShoreOf(const Vec3& middle, const Vec3& side) {
+    const auto inLanding = [](const Vec3& spot) {
+      return std::ranges::any_of(SolidsAt(spot, 0.05F), [](const auto& solid) {
+        const Landing* landing = solid->GetNode().template FindInParents<Landing>();
+        return landing != nullptr && landing->IsShown();
+      });
+    };
+    const Vec3 across(side.z, 0, -side.x);
+    for (float in = static_cast<float>(World().IslandSize()) / 2 - 0.7F; in > 0; in -= 0.1F) {
+      const Vec3 spot = middle + side * in;
+      bool mouth = false;
+      for (float aside = -2.5F; aside <= 2.5F && !mouth; aside += 0.1F) {
+        mouth = inLanding(spot + across * aside);
+      }
+      if (!mouth) return spot;
+    }
+    return middle;
+  }
+
+  /// Whether the solid is an island's own edge: a wall, the wall on either side of a landing's
+  /// gap, a bridge's side, or ground filled in beside a building. Not the ground itself, a prop,
+  /// nor a landing's deck and rails.
+  static bool IsEdge(const host::Collider& solid) {
+    const Node& node = solid.GetNode();
+    if (node.Find<Island>() || node.FindInParents<IProp>() || !node.FindInParents<Island>()) {
+      return false;
+    }
+    return !node.FindInParents<Landing>() || node.Name().ends_with("Shoulder");
+  }
+
+  /// Whether the solid is a building: a barn, a silo, the tower, a stall other than the one walked
+  /// to, or a box taller than hay and fences and a unit or more across each way, such as a house
+  /// or a coop.
+  static bool IsBuilding(const host::Collider& solid, const Stall& own) {
+    const Node& node = solid.GetNode();
+    if (node.FindInParents<Barn>() || node.FindInParents<Silo>() ||
+        node.FindInParents<ATCTower>()) {
+      return true;
+    }
+    // Another stall sells too.
+    if (const Stall* stall = node.FindInParents<Stall>(); stall != nullptr && stall != &own) {
+      return true;
+    }
+    const auto* box = node.Find<host::BoxCollider>();
+    if (box != &solid || !node.FindInParents<IProp>()) return false;
+    const Vec3 size = box->Size() * node.WorldScale();
+    return size.y >= 1.2F && std::min(std::abs(size.x), std::abs(size.z)) >= 1;
+  }
+
+  /// The edges and buildings that someone who went straight from one point to the other would
+  /// run into.
+  static std::set<const host::Collider*> StandingBetween(const Vec3& from, const Vec3& to,
+                                                         const Stall& own) {
+    std::set<const host::Collider*> between;
+    const float length = host::Distance(from, to);
+    for (float along = 0; along <= length; along += 0.1F) {
+      for (const auto& solid : SolidsAt(from + (to - from) * (along / length))) {
+        if (IsEdge(*solid) || IsBuilding(*solid, own)) between.insert(&*solid);
+      }
+    }
+    return between;
+  }
+
+  /// As a player would find it: its path on the island that it stands on.
+  static std::string Named(const host::Collider& solid) {
+    const Node& node = solid.GetNode();
+    const Node& island = node.FindInParents<Island>()->GetNode();
+    std::string path = node.Name();
+    for (const Node* each = node.Parent(); each != nullptr && each != &island;
+         each = each->Parent()) {
+      path = each->Name() + "/" + path;
+    }
+    return path + " of " + island.Name();
+  }
 };
 
 TEST_P(RoundAStall, NothingHidesThePlayerNearIt) {
@@ -915,23 +1081,14 @@ TEST_P(RoundAStall, NothingHidesThePlayerNearIt) {
   });
 }
 
+/// From all round, near: a walk that does not sell ends held well away from the stall.
 TEST_P(RoundAStall, AWalkAtItEndsSelling) {
   constexpr int kHeadings = 16;
   ForEachStall([&](const std::string& where, const Stall& stall) {
     const host::Bounds group = GroupOf(stall);
-    const host::Bounds footprint = FootprintOf(stall);
-    Vec3 middle = (footprint.min + footprint.max) / 2.0F;
-    middle.y = 0;
-    // Where a person heads: for the middle of the stall, or for the stall as they see it.
-    struct Aim {
-      const char* what;
-      std::function<Vec3()> at;
-    };
-    const Aim aims[] = {{"its middle", [&] { return middle; }},
-                        {"its picture", [&] { return UnderPictureOf(stall); }}};
-    const std::string item = stall.AcceptedItems().front()->ItemId();
+    const Vec3 middle = MiddleOf(stall);
     int walks = 0;
-    for (const Aim& aim : aims) {
+    for (const Aim& aim : AimsAt(stall)) {
       for (const float distance : {0.6F, 2.0F, 4.5F}) {
         for (int heading = 0; heading < kHeadings; ++heading) {
           const float angle = 2 * host::kPi * static_cast<float>(heading) / kHeadings;
@@ -943,67 +1100,76 @@ TEST_P(RoundAStall, AWalkAtItEndsSelling) {
           ++walks;
           const std::string walk = host::Format("{}: the walk toward {} from ({}, {})", where,
                                                 aim.what, start.x, start.z);
-          // Out of every trigger first, so that a start at the counter is a visit of its own.
-          Player().Teleport(start + host::kUp * 30.0F);
-          worker.Wait(0.1F);
-          Player().Inventory().AddItem(item, 20);
-          Player().Teleport(start);
-          worker.Wait(0.25F);
-          // The joystick pushed toward the aim all the way, as it moves on the screen.
-          Vec3 ahead;
-          bool seen = true;
-          bool closeUp = false;
-          Gamer walker{[&] {
-            const Vec3 off = aim.at() - Here();
-            ahead = host::Normalized(Vec3(off.x, 0, off.z));
-            // A close-up that it walks into is played out by hand.
-            const bool inCloseUp = InCloseUp();
-            closeUp = closeUp || inCloseUp;
-            if (!inCloseUp) PushJoystick({ahead.x, ahead.z});
-            Step();
-            if (seen && DistanceFrom(group, Here()) <= kNearStall) {
-              if (const Node* prop = Hiding({"", Here()})) {
-                ADD_FAILURE() << walk << ": " << prop->Name() << " hides the player at ("
-                              << Here().x << ", " << Here().z << ")";
-                seen = false;
-              }
-            }
-          }};
-          // Until the player has not moved for a quarter of a second. Standing still in a close-up
-          // is not being held.
-          bool held = false;
-          for (int quarter = 0; quarter < 24 && !held; ++quarter) {
-            const Vec3 before = Here();
-            closeUp = false;
-            walker.Wait(0.25F);
-            held = !closeUp && host::Distance(before, Here()) < 0.02F;
-          }
-          Release();
-          worker.Wait(0.1F);
-
-          const bool atCounter =
-              std::ranges::any_of(TriggersAt(Here()), [&](const Ref<host::Collider>& trigger) {
-                return trigger->GetNode().Find<Stall>() == &stall;
-              });
-          // Whatever else was picked up on the way goes too, and what was earned, which would buy
-          // the islands around.
-          int left = 0;
-          for (const auto& entry : std::vector(Player().Inventory().Items())) {
-            if (entry->ItemId == item) left = entry->Amount;
-            Player().Inventory().SubtractItem(entry->ItemId, entry->Amount, /*removeEmpty=*/true);
-          }
-          World().SetCoin(0);
-          const std::string end = host::Format("({}, {})", Here().x, Here().z);
-          if (atCounter) {
-            EXPECT_LT(left, 20) << walk << " ends at the counter at " << end
-                                << " but sells nothing";
-            continue;
-          }
-          EXPECT_TRUE(held) << walk << " is still going at " << end;
+          const End end = WalkAt(walk, stall, aim, start, /*seconds=*/6);
+          if (end.atCounter) continue;
+          const std::string at = host::Format("({}, {})", Here().x, Here().z);
+          EXPECT_TRUE(end.held) << walk << " is still going at " << at;
           EXPECT_GT(DistanceFrom(group, Here()), 2)
-              << walk << " ends beside the stall at " << end << ", where it does not sell";
-          EXPECT_FALSE(SolidsAt(Here() + ahead * 0.05F, kPlayerRadius + 0.02F).empty())
-              << walk << " stops at " << end << " against nothing";
+              << walk << " ends beside the stall at " << at << ", where it does not sell";
+          EXPECT_FALSE(SolidsAt(Here() + end.ahead * 0.05F, kPlayerRadius + 0.02F).empty())
+              << walk << " stops at " << at << " against nothing";
+        }
+      }
+    }
+    EXPECT_GT(walks, 0) << where << ": no way to it";
+  });
+}
+
+/// From farther off, as people head for a stall that they see across the islands: from the middle
+/// of each bought island within two islands of the stall's, and from the middle of each of its
+/// sides, where one comes ashore or walks along a wall. Such a walk ends selling. The only honest
+/// end short of the counter is held by edges and buildings alone, where the straight way from the
+/// start to the stall runs into one of them within a stride: the wall of an island toward one
+/// still locked or the sea, as the level starts, or a barn, a silo, a house or another stall, with
+/// the ground that is filled in behind it, which nobody takes for open ground. Hay, trees, fences
+/// and crates are what one expects to slip past, so being held by one fails; and so does being
+/// held by an edge or a building away from the straight way, since something turned the walk aside
+/// into it.
+TEST_P(RoundAStall, AWalkFromTheIslandsAroundEndsSelling) {
+  ForEachStall([&](const std::string& where, const Stall& stall) {
+    const float size = static_cast<float>(World().IslandSize());
+    const Vec3 home = stall.GetNode().FindInParents<Island>()->GetNode().Position();
+    int walks = 0;
+    for (const auto& island : World().UnlockedIslands()) {
+      const Vec3 middle = island->GetNode().Position();
+      const Vec3 apart = middle - home;
+      if (std::max(std::abs(apart.x), std::abs(apart.z)) > 2.5F * size) continue;
+      std::vector<std::pair<std::string, Vec3>> starts{{"the middle", middle}};
+      for (const Vec3& side : kSides) {
+        starts.emplace_back(host::Format("the side toward ({}, {})", side.x, side.z),
+                            ShoreOf(middle, side));
+      }
+      for (const auto& [what, start] : starts) {
+        if (!Fits(start)) continue;
+        for (const Aim& aim : AimsAt(stall)) {
+          ++walks;
+          const std::string walk =
+              host::Format("{}: the walk toward {} from {} of {} at ({}, {})", where, aim.what,
+                           what, island->GetNode().Name(), start.x, start.z);
+          // At half a walking pace, and a little more.
+          const float seconds = 2 + host::Distance(start, MiddleOf(stall)) / 2;
+          const End end = WalkAt(walk, stall, aim, start, seconds);
+          if (end.atCounter) continue;
+          const auto holding = SolidsAt(Here() + end.ahead * 0.05F, kPlayerRadius + 0.02F);
+          auto between = StandingBetween(start, MiddleOf(stall), stall);
+          between.merge(StandingBetween(start, end.aimed, stall));
+          const auto isBetween = [&](const auto& solid) { return between.contains(&*solid); };
+          const bool honest =
+              end.held && !holding.empty() &&
+              std::ranges::all_of(
+                  holding,
+                  [&](const auto& solid) { return IsEdge(*solid) || IsBuilding(*solid, stall); }) &&
+              std::ranges::any_of(SolidsAt(Here(), kPlayerRadius + 1), isBetween);
+          if (honest) continue;
+          std::string by;
+          for (const auto& solid : holding) {
+            const std::string name = Named(*solid);
+            if (by.find(name) == std::string::npos) by += (by.empty() ? "" : ", ") + name;
+          }
+          ADD_FAILURE() << walk << (end.held ? " is held" : " is still going") << " at ("
+                        << Here().x << ", " << Here().z << "), "
+                        << host::ToFixedText(DistanceFrom(GroupOf(stall), Here()), 0, 1)
+                        << " from the stall, by " << (by.empty() ? "nothing" : by);
         }
       }
     }
