@@ -20,7 +20,8 @@ class Landing final : public host::Component {
  public:
   void Describe(host::Fields& fields) override;
 
-  bool IsShown() const { return shown; }
+  /// One on an island that is switched off, or that never started, is not.
+  bool IsShown() const { return shown && GetNode().IsActive(); }
 
   /// The middle of the island that it faces, where that island rests. Empty when it stands on no
   /// island.

@@ -38,6 +38,9 @@ class Gamer {
   void Wait(float seconds);
   void PressStart();
   void WalkTo(const Vec3& point, float tolerance = 0.3F);
+
+  /// From its mouth out to where one stands to buy the island beyond.
+  void WalkOutOn(const Landing& landing, float tolerance = 0.3F);
   void LookAtMap();
 
   /// From the nearest dock to the farthest.

@@ -67,13 +67,13 @@ std::vector<Ref<Landing>> LandingsToward(const Vec3& locked) {
   return landings;
 }
 
-Vec3 LandingToward(const Vec3& locked) {
+const Landing& LandingToward(const Vec3& locked) {
   const auto landings = LandingsToward(locked);
   if (landings.empty()) throw host::Failure("no landing toward the island to buy");
   const Ref<Landing> nearest = std::ranges::min(landings, {}, [](const Ref<Landing>& landing) {
     return DistanceTo(landing->GetNode().Position());
   });
-  return nearest->GetNode().ToWorld(host::kForward * 3.75F);
+  return *nearest;
 }
 
 std::shared_ptr<PurchaserData> CheapestIsland() {

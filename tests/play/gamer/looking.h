@@ -79,10 +79,19 @@ Ref<Prop> Nearest() {
 /// The landings that are out toward a locked island.
 std::vector<Ref<Landing>> LandingsToward(const Vec3& locked);
 
-/// Where one stands to buy a locked island: out on the landing toward it, before the bar behind
-/// its coin.
-/// Throws when there is none.
-Vec3 LandingToward(const Vec3& locked);
+/// The nearest landing out toward a locked island. Throws when there is none.
+const Landing& LandingToward(const Vec3& locked);
+
+/// Where a landing meets the shore, just inland of its mouth, on ground that the navigation mesh
+/// covers.
+inline Vec3 MouthOf(const Landing& landing) {
+  return landing.GetNode().ToWorld(-host::kForward * 1.5F);
+}
+
+/// Where one stands on a landing to buy the island beyond: before the bar behind its coin.
+inline Vec3 BuyingSpotOf(const Landing& landing) {
+  return landing.GetNode().ToWorld(host::kForward * 3.75F);
+}
 
 /// The cheapest unlock point; null when all is bought.
 std::shared_ptr<PurchaserData> CheapestIsland();

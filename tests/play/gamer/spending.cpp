@@ -89,7 +89,7 @@ bool Gamer::BuyIsland() {
   const Vec3 locked(offer->Position());
   while (offer->Price > 0) {
     Earn(offer->Price);
-    WalkTo(LandingToward(locked));
+    WalkOutOn(LandingToward(locked));
     See("offer");
     for (Allow(20, "pay for an island"); offer->Price > 0 && World().Coin() > 0; Frame()) {
       Head(locked);

@@ -117,6 +117,18 @@ void Gamer::WalkTo(const Vec3& point, float tolerance) {
   Follow([&] { return point; }, tolerance, [] { return false; });
 }
 
+void Gamer::WalkOutOn(const Landing& landing, float tolerance) {
+  // The navigation mesh ends at the mouth, to keep the animals off: straight on from there.
+  WalkTo(MouthOf(landing));
+  Allow(20, "walk out on a landing");
+  const Vec3 spot = BuyingSpotOf(landing);
+  while (DistanceTo(spot) > tolerance) {
+    Head(spot);
+    Frame();
+  }
+  Halt();
+}
+
 void Gamer::Approach(const std::function<Vec3()>& goal, const std::function<bool()>& done) {
   while (!Follow(goal, 0.3F, done)) {
     Linger(0.1F);

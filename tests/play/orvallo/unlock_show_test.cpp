@@ -63,7 +63,7 @@ class UnlockShow : public ShippedGame {
     data.Purchasers.push_back(std::make_shared<PurchaserData>(dearest.position, visit.left));
     EnterWithSave(level, data);
     gamer.Wait(3);
-    gamer.WalkTo(LandingToward(Vec3(dearest.position)), 0.05F);
+    gamer.WalkOutOn(LandingToward(Vec3(dearest.position)), 0.05F);
     int peak = 0;
     const auto offer = CheapestIsland();
     for (int frame = 0; frame < 6 * 60 && offer->Price > 0 && World().Coin() > 0; ++frame) {
