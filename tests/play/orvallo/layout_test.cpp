@@ -15,6 +15,7 @@
 #include "host/graphics/camera.h"
 #include "host/graphics/renderer.h"
 #include "host/graphics/skinned_renderer.h"
+#include "host/navigation/nav_surface.h"
 #include "host/physics/queries.h"
 #include "shipped_game.h"
 #include "support/controls.h"
@@ -1580,6 +1581,12 @@ TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
       const Vec3 coin = Vector3Extensions::Flatten(offer->GetNode().Position());
       const float reach = ReachOf(*offer);
       const std::string pier = host::Format("{}: the landing of {}", stage, name);
+      // The animals keep off it: the navigation mesh has nothing on it.
+      for (const Vec3& on : {wall + out * 0.5F, wall + out * 2.0F, coin, coin + out * 1.5F,
+                             coin + right * 1.5F, coin - right * 1.5F}) {
+        EXPECT_FALSE(host::SampleNavMesh(on, 0.3F))
+            << pier << ": animals walk out on it, to (" << on.x << ", " << on.z << ")";
+      }
 
       // Whether a push from there heads at the coin: its line passes well within the coin's reach,
       // or well outside it. Neither, in between.
