@@ -163,13 +163,14 @@ Shape Rails(const Vec3& from, const Vec3& to) {
 /// `LandingRail`s.
 Shape Landing() {
   constexpr float kRail = 0.9F;
-  constexpr float kEnd = 1.75F;
+  constexpr float kEnd = 1;
   const Vec3 mouth(0.84F, 0, -0.25F);  // Where the slanted side meets the pier's rail.
   const Vec3 tip(1.78F, 0, -0.88F);
   const Vec3 corner(2.55F, 0, -0.85F);
   const Vec3 wall(2.55F, 0, -0.35F);
   Shape side = RailPost().At(mouth) + RailPost().At(tip) + RailPost().At(corner) +
-               RailPost().At(kRail, 0, 0.8F) + Rails({kRail, 0, mouth.z}, {kRail, 0, kEnd}) +
+               RailPost().At(kRail, 0, kEnd) + Rails({kRail, 0, mouth.z}, {kRail, 0, kEnd}) +
+               Rails({kRail, 0, kEnd}, {1.09F, 0, 1.62F}) +
                Rails(mouth, tip) + Rails(tip, corner) + Rails(corner, wall);
   const Color flowers[] = {kPink, kGold, kSnow, kPurple};
   for (int i = 0; i < 4; ++i) {
