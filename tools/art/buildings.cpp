@@ -157,9 +157,9 @@ Shape Rails(const Vec3& from, const Vec3& to) {
   return rails;
 }
 
-/// A pier out from a shore, with its deck level with the grass, to a round deck about a coin 4 units
-/// out, and a low bar behind the coin. Its mouth widens inland into a railed bed of flowers on
-/// either side, and gold caps on its posts say what it is for. The round deck's rim is made of
+/// A pier out from a shore, with its deck level with the grass, to a round deck about a coin 4
+/// units out, and a low bar behind the coin. Its mouth widens inland into a railed bed of flowers
+/// on either side, and gold caps on its posts say what it is for. The round deck's rim is made of
 /// `LandingRail`s.
 Shape Landing() {
   constexpr float kRail = 0.9F;
@@ -170,8 +170,8 @@ Shape Landing() {
   const Vec3 wall(2.55F, 0, -0.35F);
   Shape side = RailPost().At(mouth) + RailPost().At(tip) + RailPost().At(corner) +
                RailPost().At(kRail, 0, kEnd) + Rails({kRail, 0, mouth.z}, {kRail, 0, kEnd}) +
-               Rails({kRail, 0, kEnd}, {1.09F, 0, 1.62F}) +
-               Rails(mouth, tip) + Rails(tip, corner) + Rails(corner, wall);
+               Rails({kRail, 0, kEnd}, {1.09F, 0, 1.62F}) + Rails(mouth, tip) + Rails(tip, corner) +
+               Rails(corner, wall);
   const Color flowers[] = {kPink, kGold, kSnow, kPurple};
   for (int i = 0; i < 4; ++i) {
     const auto at = static_cast<float>(i);

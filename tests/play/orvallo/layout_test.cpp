@@ -1522,22 +1522,21 @@ TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
   });
 }
 
-/// Where a walk on a landing starts, in the landing's own terms: how far out past the line of the
-/// wall (inland, below 0) and how far to its right.
-struct PierSpot {
+/// Where walks on a landing start, in the landing's own terms: how far out past the line of the
+/// wall (inland, below 0), and how far to its right.
+struct PierSpots {
   const char* what;
   float out;
-  float aside;
+  std::array<float, 3> asides;
 };
 
-constexpr PierSpot kPierSpots[] = {
-    {"in front of it", -1, -1}, {"in front of it", -1, 0}, {"in front of it", -1, 1},
-    {"in front of it", -2, -1}, {"in front of it", -2, 0}, {"in front of it", -2, 1},
-    {"in front of it", -3, -1}, {"in front of it", -3, 0}, {"in front of it", -3, 1},
-    {"in its mouth", -0.3F, -0.35F}, {"in its mouth", -0.3F, 0}, {"in its mouth", -0.3F, 0.35F},
-    {"on its deck", 1, -0.35F}, {"on its deck", 1, 0}, {"on its deck", 1, 0.35F},
-    {"at the end of its rails", 1.7F, -0.35F}, {"at the end of its rails", 1.7F, 0},
-    {"at the end of its rails", 1.7F, 0.35F},
+constexpr PierSpots kPierSpots[] = {
+    {"in front of it", -1, {-1, 0, 1}},
+    {"in front of it", -2, {-1, 0, 1}},
+    {"in front of it", -3, {-1, 0, 1}},
+    {"in its mouth", -0.3F, {-0.35F, 0, 0.35F}},
+    {"on its deck", 0.5F, {-0.35F, 0, 0.35F}},
+    {"where its rails open out", 1.7F, {-0.35F, 0, 0.35F}},
 };
 
 /// Pushes held off a landing's line, in degrees to its right: sloppy ones, which never pay.
@@ -1570,8 +1569,9 @@ TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
       const Node& at = landing->GetNode();
       if (!landing->IsShown() || !seen.insert(NameOf(at) + "/" + at.Name()).second) continue;
       const Vec3 wall = Vector3Extensions::Flatten(at.Position());
-      piers.push_back({NameOf(at), at.FindInParents<Island>()->IsBridge, wall,
-                       host::Normalized(Vector3Extensions::Flatten(at.ToWorld(host::kForward)) - wall)});
+      piers.push_back(
+          {NameOf(at), at.FindInParents<Island>()->IsBridge, wall,
+           host::Normalized(Vector3Extensions::Flatten(at.ToWorld(host::kForward)) - wall)});
     }
     std::vector<Buy> buys;
     for (const auto& [name, onBridge, wall, out] : piers) {
@@ -1627,14 +1627,14 @@ TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
       };
 
       std::vector<Vec3> ends;  // Where sloppy pushes leave the player out on the landing.
-      for (const PierSpot& spot : kPierSpots) {
-        const Vec3 from = wall + out * spot.out + right * spot.aside;
-        const std::string there = host::Format("{}, from {} at ({}, {})", pier, spot.what,
-                                               from.x, from.z);
+      // From a spot, along the line and off it; remembering where the player is left on it.
+      const auto walkFrom = [&](const char* what, const Vec3& from) {
+        const std::string there =
+            host::Format("{}, from {} at ({}, {})", pier, what, from.x, from.z);
         if (!Fits(from)) {
           // A bridge's rails stand a unit off its middle.
           if (!onBridge) ADD_FAILURE() << there << ": there is no room to stand";
-          continue;
+          return;
         }
         // Along its line from anywhere in front of it: its mouth turns the walk onto it.
         EXPECT_TRUE(touches(there + ", along its line", from, out))
@@ -1649,10 +1649,13 @@ TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
                             (past > 0.5F && std::abs(glm::dot(Here() - wall, right)) < 1);
           if (onIt && !IsAmong(ends, Here()) && !OfferTouched()) ends.push_back(Here());
         }
+      };
+      for (const auto& [what, past, asides] : kPierSpots) {
+        for (const float aside : asides) walkFrom(what, wall + out * past + right * aside);
       }
       for (const Vec3& end : ends) {
-        const std::string there = host::Format("{}, from where a push left the player at ({}, {})",
-                                               pier, end.x, end.z);
+        const std::string there =
+            host::Format("{}, from where a push left the player at ({}, {})", pier, end.x, end.z);
         const Vec3 toward = host::Normalized(coin - end);
         EXPECT_TRUE(touches(there + ", toward the coin", end, toward))
             << there << ": a push toward the coin does not pay";
@@ -1665,15 +1668,16 @@ TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
       // A key held along it from a unit beside its line buys the island at the first try.
       const Vec3 beside = wall - out * 2.0F + right;
       if (Fits(beside)) {
-        const auto record = *std::ranges::find(World().Purchasers(),
-                                               host::RoundToInt(coin), &PurchaserData::Position);
+        const auto record = *std::ranges::find(World().Purchasers(), host::RoundToInt(coin),
+                                               &PurchaserData::Position);
         World().SetCoin(record->Price);
         Player().Teleport(beside);
         worker.Wait(0.2F);
         Walk(pier + ", the key along it from a unit to its right",
              {{[=] { return out; }, [&] { return record->Price == 0; }}}, /*watch=*/false);
         EXPECT_TRUE(RunUntil([&] { return record->Price == 0; }, 5))
-            << pier << ": the key held along it from a unit to its right does not buy it, and stops "
+            << pier
+            << ": the key held along it from a unit to its right does not buy it, and stops "
             << "at (" << Here().x << ", " << Here().z << ")";
         EnterStage();
       }
