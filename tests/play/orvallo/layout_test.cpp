@@ -1,4 +1,5 @@
 #include <deque>
+#include <iostream>
 
 #include "game/animals/animal.h"
 #include "game/animals/barn.h"
@@ -1127,6 +1128,7 @@ TEST_P(RoundAStall, AWalkAtItEndsSelling) {
 /// held by an edge or a building away from the straight way, since something turned the walk aside
 /// into it.
 TEST_P(RoundAStall, AWalkFromTheIslandsAroundEndsSelling) {
+  if (!kSweeps) GTEST_SKIP() << "swept in the release build";
   ForEachStall([&](const std::string& where, const Stall& stall) {
     const float size = static_cast<float>(World().IslandSize());
     const Vec3 home = stall.GetNode().FindInParents<Island>()->GetNode().Position();
@@ -1490,7 +1492,8 @@ TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
         if (island.IsBridge) continue;
         for (const float aside : {1.5F, -1.5F}) starts.push_back(middle + side * aside);
       }
-      EXPECT_FALSE(starts.empty()) << offer << " has no landing toward it";
+      // One only: its round end is shaped for walks along it.
+      EXPECT_EQ(LandingsToward(place).size(), 1) << offer << ": the landings toward it";
       for (const Vec3& start : starts) {
         const std::string walk = offer + host::Format(" from ({}, {})", start.x, start.z);
         EnterStage();
@@ -1684,6 +1687,7 @@ TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
     }
   });
   EXPECT_GT(walks, 0);
+  std::cout << host::Format("{}: {} landings, {} walks\n", GetParam(), seen.size(), walks);
 }
 
 /// However the player goes about buying, no island comes on the market where no landing leads to
