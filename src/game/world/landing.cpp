@@ -55,29 +55,31 @@ bool Landing::IsWanted() const {
          manager->HasPurchaserAt(beyondPosition) && !GivesWay();
 }
 
-/// The landings toward the island beyond from the islands to its other three sides.
+/// The landings toward the island beyond from the islands to its other three sides that come
+/// earlier in the world. The order of the islands never changes.
 void Landing::FindRivals() {
   const auto manager = IslandManager::Instance();
   const host::Vec3 middle = *Toward();
   const auto size = static_cast<float>(manager->IslandSize());
+  const int order = island->GetNode().SiblingIndex();
   for (const host::Vec3& way : {host::kForward, host::kRight, -host::kForward, -host::kRight}) {
     const auto next = manager->GetCurrentIsland(middle + way * size);
-    if (!next || next == island || next == beyond) continue;
+    if (!next || next == island || next == beyond || next->GetNode().SiblingIndex() > order) {
+      continue;
+    }
     for (const auto& landing :
          next->GetNode().FindAllInChildren<Landing>(host::Search::IncludeInactive)) {
       const auto toward = landing->Toward();
-      if (toward && host::Distance(*toward, middle) < 1) rivals.push_back(landing);
+      if (toward && host::Distance(*toward, middle) < 1) rivals.push_back({landing, next});
     }
   }
 }
 
 /// Whether a landing from an island that comes first in the world could show instead.
 bool Landing::GivesWay() const {
-  const int order = island->GetNode().SiblingIndex();
-  return std::ranges::any_of(rivals, [&](const host::Ref<Landing>& rival) {
-    const Island* other = rival ? rival->GetNode().FindInParents<Island>() : nullptr;
-    return other != nullptr && other->IsUnlocked && rival->GetNode().IsActive() &&
-           other->GetNode().SiblingIndex() < order;
+  return std::ranges::any_of(rivals, [](const Rival& rival) {
+    return rival.landing && rival.island && rival.island->IsUnlocked &&
+           rival.landing->GetNode().IsActive();
   });
 }
 

@@ -46,7 +46,13 @@ class Landing final : public host::Component {
   host::Ref<Island> island;
   host::Ref<Island> beyond;
   host::Vec3Int beyondPosition{0};
-  std::vector<host::Ref<Landing>> rivals;  ///< From the other islands around the one beyond.
+  /// The landings toward the island beyond from the islands around it that come earlier in the
+  /// world, and their islands.
+  struct Rival {
+    host::Ref<Landing> landing;
+    host::Ref<Island> island;
+  };
+  std::vector<Rival> rivals;
   bool prepared = false;
   bool shown = true;
 };
