@@ -1220,6 +1220,17 @@ class Offers : public Layout, public testing::WithParamInterface<const char*> {
     return places;
   }
 
+  /// The save's record of the offer there. Throws when there is none.
+  static std::shared_ptr<PurchaserData> RecordAt(const Vec3& place) {
+    const auto& records = World().Purchasers();
+    const auto found =
+        std::ranges::find(records, host::RoundToInt(place), &PurchaserData::Position);
+    if (found == records.end()) {
+      throw host::Failure(host::Format("no offer at ({}, {})", place.x, place.z));
+    }
+    return *found;
+  }
+
   /// How far the offer's trigger reaches from its middle, for a player's middle.
   static float ReachOf(const Purchaser& offer) {
     return offer.GetNode().Get<host::SphereCollider>().Radius() + kPlayerRadius;
@@ -1501,8 +1512,7 @@ TEST_P(Offers, EachIsBoughtByAWalkTowardItsCoin) {
           ADD_FAILURE() << walk << ": there is no room to stand there";
           continue;
         }
-        const auto record = *std::ranges::find(World().Purchasers(), host::Vec3Int(place),
-                                               &PurchaserData::Position);
+        const auto record = RecordAt(place);
         World().SetCoin(record->Price);
         Player().Teleport(start);
         worker.Wait(0.2F);
@@ -1551,12 +1561,6 @@ constexpr float kOffLine[] = {-90, -60, -45, -30, 30, 45, 60, 90};
 /// coin pays, and the others pay only if they head at it.
 TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
   if (!kSweeps) GTEST_SKIP() << "swept in the release build";
-  struct Buy {
-    std::string pier;
-    Vec3 from;
-    Vec3 out;
-    Vec3 coin;
-  };
   std::set<std::string> seen;
   int walks = 0;
   ForEachStage([&](const std::string& stage) {
@@ -1576,9 +1580,12 @@ TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
           {NameOf(at), at.FindInParents<Island>()->IsBridge, wall,
            host::Normalized(Vector3Extensions::Flatten(at.ToWorld(host::kForward)) - wall)});
     }
-    std::vector<Buy> buys;
     for (const auto& [name, onBridge, wall, out] : piers) {
       const Vec3 right(out.z, 0, -out.x);
+      const auto offLine = [&](float degrees) {
+        const float angle = degrees * host::kPi / 180;
+        return out * std::cos(angle) + right * std::sin(angle);
+      };
       const Ref<Purchaser> offer = OfferTouched(wall + out * (World().IslandSize() / 2.0F));
       ASSERT_TRUE(offer) << stage << ": no coin at the end of the landing of " << name;
       const Vec3 coin = Vector3Extensions::Flatten(offer->GetNode().Position());
@@ -1644,9 +1651,8 @@ TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
             << there << ": a push along its line does not pay, and stops at (" << Here().x << ", "
             << Here().z << ")";
         for (const float degrees : kOffLine) {
-          const float angle = degrees * host::kPi / 180;
-          const Vec3 push = out * std::cos(angle) + right * std::sin(angle);
-          expect(host::Format("{}, {} degrees off its line", there, degrees), from, push);
+          expect(host::Format("{}, {} degrees off its line", there, degrees), from,
+                 offLine(degrees));
           const float past = glm::dot(Here() - wall, out);
           const bool onIt = host::Distance(Here(), coin) < 2.6F ||
                             (past > 0.5F && std::abs(glm::dot(Here() - wall, right)) < 1);
@@ -1663,16 +1669,14 @@ TEST_P(Offers, OnlyAWalkThatHeadsAtTheCoinPays) {
         EXPECT_TRUE(touches(there + ", toward the coin", end, toward))
             << there << ": a push toward the coin does not pay";
         for (const float degrees : kOffLine) {
-          const float angle = degrees * host::kPi / 180;
           expect(host::Format("{}, {} degrees off its line", there, degrees), end,
-                 out * std::cos(angle) + right * std::sin(angle));
+                 offLine(degrees));
         }
       }
       // A key held along it from a unit beside its line buys the island at the first try.
       const Vec3 beside = wall - out * 2.0F + right;
       if (Fits(beside)) {
-        const auto record = *std::ranges::find(World().Purchasers(), host::RoundToInt(coin),
-                                               &PurchaserData::Position);
+        const auto record = RecordAt(coin);
         World().SetCoin(record->Price);
         Player().Teleport(beside);
         worker.Wait(0.2F);
